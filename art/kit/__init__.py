@@ -1,0 +1,1 @@
+"""The tools that every drawing shares: palette, vector canvas, catalogue, sheets and rigs."""
