@@ -18,7 +18,7 @@ COIN = [(1, 1, 1), (2, 0.3, 0.6), (2.76, 0.3, 0.4), (5.4, 0.12, 0.2)]
 
 
 def effect(name, level):
-    """Enters an effect whose loudest tenth of a second is `level` decibels. The music plays at about -24."""
+    """Enters an effect whose loudest tenth of a second is `level` decibels. The music plays at about -26."""
     path = f"sfx/effects/{name}.mp3"
 
     def enter(design):
@@ -82,7 +82,7 @@ def shotgun():
     return reverb(layer((0, drive(shot, 3.5)), (0.24, 0.36 * pump)), 0.8, 0.3)
 
 
-@effect("chongfengqiang", level=-20)
+@effect("chongfengqiang", level=-18.5)
 def submachine_gun():
     """A light, tinny snap."""
     shot = layer(
@@ -100,20 +100,20 @@ def machine_gun():
     shot = layer(
         (0, 0.7 * burst(1200, 6000, 0.025, 13)),
         (0, 1.2 * burst(220, 1300, 0.14, 14)),
-        (0, thump(260, 75, 0.14)),
+        (0, 0.6 * thump(260, 75, 0.14)),
         (0, 0.35 * ring(410, 0.12, STEEL)),
     )
     links = layer((0, clack(1500, 0.04, 15)), (0.022, 0.6 * clack(1900, 0.04, 16)))
     return reverb(layer((0, drive(shot, 4)), (0.065, 0.16 * links)), 0.3, 0.2)
 
 
-@effect("nobullet", level=-25)
+@effect("nobullet", level=-22)
 def empty_gun():
     """The hammer falls on nothing, and the trigger springs back."""
     return layer((0, clack(1700, 0.06, 17)), (0, 0.5 * knock(620, 0.05, 18)), (0.09, 0.55 * clack(2500, 0.04, 19)))
 
 
-@effect("switchgun", level=-23)
+@effect("switchgun", level=-22)
 def switch_gun():
     """The bolt is drawn back and slams home."""
     action = layer(
@@ -128,7 +128,7 @@ def switch_gun():
 # The hook
 
 
-@effect("coldsteel_swap", level=-21)
+@effect("coldsteel_swap", level=-19)
 def hook_swing():
     air = whoosh(0.3, (450, 800, 1900, 900, 400), (0.25, 0.55, 1, 0.4, 0), 23)
     return layer((0, air), (0.1, 0.05 * ring(2600, 0.25, STEEL)))
@@ -147,7 +147,7 @@ def hook_hit():
     tear = whoosh(0.2, (2400, 900, 450), (1, 0.5, 0), 25) * (0.6 + 0.4 * wander(0.2, 160, 26))
     blow = layer(
         (0, 0.7 * burst(2000, 8000, 0.04, 27)),
-        (0, thump(260, 80, 0.17)),
+        (0, 0.55 * thump(280, 90, 0.17)),
         (0, 0.8 * burst(200, 1100, 0.11, 28)),
         (0.02, 0.6 * tear),
         (0, 0.12 * ring(2100, 0.25, STEEL)),
@@ -178,11 +178,11 @@ def hunter_dies():
 
 def roar(seconds, pitches, vowels, size, rasp, seed):
     """Two throats a little out of tune with each other, over a rumble in the chest."""
-    throat = voice(seconds, pitches, vowels, size, rasp, breath=0.3, seed=seed)
-    overtone = voice(seconds, np.multiply(pitches, 1.48), vowels, size * 0.8, rasp, breath=0.4, seed=seed + 3)
+    throat = voice(seconds, pitches, vowels, size, rasp, breath=0.12, seed=seed)
+    overtone = voice(seconds, np.multiply(pitches, 1.48), vowels, size * 0.8, rasp, breath=0.2, seed=seed + 3)
     chest = unit(band(noise(seconds, seed + 6), 70, 450 / size))
-    body = drive(throat + 0.45 * overtone + 0.3 * chest, 2.5)
-    return lowpass(body, 4200 / size) * gate(seconds, 0.025, seconds * 0.55)
+    body = drive(throat + 0.35 * overtone + 0.2 * chest, 2.2)
+    return lowpass(body, 5000 / size) * gate(seconds, 0.025, seconds * 0.55)
 
 
 @effect("dino_show1", level=-22)
@@ -236,8 +236,9 @@ def door_opens():
 @effect("closedoor", level=-20)
 def door_closes():
     door = layer(
-        (0, knock(165, 0.22, 104)),
-        (0, 0.7 * thump(140, 65, 0.2)),
+        (0, knock(215, 0.22, 104)),
+        (0, 0.7 * burst(300, 1600, 0.12, 103)),
+        (0, 0.45 * thump(140, 65, 0.2)),
         (0.05, 0.35 * clack(1150, 0.06, 105)),
         (0.1, 0.2 * knock(210, 0.1, 106)),
     )

@@ -28,7 +28,7 @@ def horn(pitch, seconds):
     line = sung(pitch, seconds, scoop=0.03, vibrato=0.005)
     lips = saw(line) + 0.45 * saw(line * 1.004) + 0.35 * saw(line * 0.995)
     blare = gate(seconds, 0.045, 0.08) * drop(seconds, 1, 0.5, 0.18)
-    return lowpass(brighten(lips, pitch * 1.5, pitch * 7, blare), 5000) * gate(seconds, 0.014, 0.07)
+    return lowpass(brighten(lips, pitch * 2, pitch * 9, blare), 5000) * gate(seconds, 0.014, 0.07)
 
 
 def reed(pitch, seconds):
@@ -52,7 +52,7 @@ def strings(pitch, seconds):
 
 def guitar(pitch, seconds):
     """An overdriven root and fifth; short notes are palm-muted."""
-    cutoff = 1300 if seconds < 0.15 else 2800
+    cutoff = 1700 if seconds < 0.15 else 3200
     seconds += 0.02
     line = sung(pitch, seconds, scoop=-0.008, vibrato=0)
     chord = (saw(line) + saw(line * 1.498, 0.2) + 0.6 * saw(line * 2.004, 0.8)) * drop(seconds, 1, 0.3, 0.1)
@@ -81,7 +81,7 @@ def _hand_drum(pitch, seconds, slap):
 
 
 def war_drum():
-    return drive(_hand_drum(73, 0.55, slap=0.4), 1.8)
+    return drive(_hand_drum(73, 0.45, slap=0.7), 1.8)
 
 
 def tom():

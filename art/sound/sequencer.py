@@ -16,7 +16,7 @@ BAR = 16
 LETTERS = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 STROKES = {"X": 1, "x": 0.65, "o": 0.35}
 TAIL = 2  # seconds that a note may ring past the end
-LEVEL = gain(-16)  # RMS of every finished loop
+LEVEL = gain(-17.5)  # RMS of every finished loop
 
 
 class Player(NamedTuple):

@@ -146,7 +146,7 @@ VOWELS = {"a": (760, 1180, 2550), "e": (560, 1700, 2500), "o": (480, 830, 2450),
 
 def voice(seconds, pitches, vowels, size=1.0, rasp=0.2, breath=0.15, seed=0):
     """A throat that glides through the pitches and vowels. Size is 1 for a man; rasp, 0 to 1, makes it growl."""
-    pitch = curve(seconds, *pitches) * (1 + (0.015 + 0.09 * rasp) * wander(seconds, 110, seed))
+    pitch = curve(seconds, *pitches) * (1 + (0.015 + 0.055 * rasp) * wander(seconds, 110, seed))
     flutter = sine(32 + 9 * wander(seconds, 9, seed + 1))
     cords = (saw(pitch) + 0.7 * rasp * saw(pitch / 2)) * (1 + 0.6 * rasp * flutter)
     source = cords + 3 * breath * noise(seconds, seed + 2) * (1 + 0.5 * cords)
