@@ -109,10 +109,10 @@ def _submachine_gun():
 
 def _machine_gun():
     d = _canvas(176, 92)
-    for handle in ("M-58,-14L-72,-22Q-82,-22 -81,-10L-79,4Q-76,10 -58,8", "M-24,-20L-18,-38H14L18,-16"):
+    for handle in ("M-58,-14L-72,-22Q-82,-22 -81,-10L-79,4Q-76,10 -58,8", "M-2,-20L7,-38H39L44,-16"):
         d.line(handle, INK, 9)
         d.line(handle, STEEL.base, 3.6)
-    d.shape(box(-15, -43, 27, 11, 5), WOOD, shade=3)
+    d.shape(box(9, -43, 28, 11, 5), WOOD, shade=3)
     d.shape(box(-86, -19, 12, 25, 5), RED, shade=3)
     for y in (-17, 3, -7):
         d.shape(box(10, y, 74, 10, 2), STEEL, outline=2.6, shade=3.5)
