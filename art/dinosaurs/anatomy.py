@@ -1,8 +1,8 @@
 """What the dinosaurs share: how hide, teeth, eyes and limbs are drawn, and what describes a species.
 
 Bodies are drawn standing, facing left, with the feet at the origin; heads around their own joint.
-Where two pieces meet, both end in the joint's circle and only the one behind inks it, so the joint
-can turn without opening a gap or showing a seam.
+Where two pieces meet, the one behind ends in the joint's inked circle and the one in front has no
+line across it, so the joint can turn without opening a gap or showing a seam.
 """
 
 from contextlib import contextmanager
@@ -14,12 +14,12 @@ from kit.drawing import Drawing, ellipse
 from kit.palette import BONE, INK, PLUM, RED, WHITE, Material, mix
 
 LINE = 2.8
-SHADOW, SUNLIGHT = mix(PLUM.shade, INK, 0.45), BONE.light
+SHADOW = mix(PLUM.shade, INK, 0.45)
 GULLET = mix(RED.shade, INK, 0.45)
 TONGUE = RED.toward("#ff9fb0", 0.45)
 
 # Places on a spine, which runs from the head to the tip of the tail.
-HEAD, NECK, CHEST, HIPS, TAIL = 0, 1, 2, 3, (4, 5, 6)
+HEAD, NECK, TAIL = 0, 1, (4, 5, 6)
 
 
 @dataclass(frozen=True)
@@ -59,6 +59,10 @@ def canvas():
     return Drawing(520, 400, origin=(240, 300))
 
 
+def _shadow_on(skin):
+    return mix(skin.shade, SHADOW, 0.4)
+
+
 @contextmanager
 def hide(d, path, skin, shade=6, light=3):
     """An inked mass of flesh. Markings drawn inside the block take its light and shadow too."""
@@ -66,23 +70,23 @@ def hide(d, path, skin, shade=6, light=3):
     d.fill(path, skin.base)
     with d.clip(path):
         yield
-        for colour, opacity, offset in ((SUNLIGHT, 0.34, light), (SHADOW, 0.3, -shade)):
+        for colour, opacity, offset in ((skin.light, 0.8, light), (_shadow_on(skin), 0.36, -shade)):
             with d.group(offset * 0.6, offset):
                 d.raw(f'<path d="M-999,-999H999V999H-999Z{path}" fill="{colour}" opacity="{opacity}" '
                       'fill-rule="evenodd"/>')
 
 
 @contextmanager
-def segment(d, tube, skin, start=0, end=None, inked_start=True, lit_side=-1):
+def segment(d, tube, skin, start=0, end=None, cut=(), lit_side=-1):
     """A stretch of a tube that lies over the next one, shaded lengthwise so that the two run on."""
     end = tube.end if end is None else end
-    outline = tube.outline(start, end)
-    d.line(tube.open_outline(start, end, inked_start), INK, 2 * LINE)
+    outline = tube.outline(start, end, cut)
+    d.line(tube.open_outline(start, end, cut), INK, 2 * LINE)
     d.fill(outline, skin.base)
     with d.clip(outline):
         yield
-        d.fill(tube.band(lit_side * 0.76, lit_side * 1.1), SUNLIGHT, 0.3)
-        d.fill(tube.band(-lit_side * 0.6, -lit_side * 1.1), SHADOW, 0.3)
+        d.fill(tube.band(lit_side * 0.76, lit_side * 1.1), skin.light, 0.62)
+        d.fill(tube.band(-lit_side * 0.6, -lit_side * 1.1), _shadow_on(skin), 0.36)
 
 
 def crease(d, width, *points, colour=INK, opacity=1):
@@ -133,12 +137,15 @@ def trunk(species, start, end):
     species.draw_ridge(d, start, end)
     if start == HEAD:
         d.line(ellipse(*spine.node(end)), INK, 2 * LINE)
-    with segment(d, spine, species.skin, start, end, inked_start=start != NECK):
+    cut = {HEAD: (), NECK: (start, end)}.get(start, (end,) if end in TAIL else ())
+    with segment(d, spine, species.skin, start, end, cut):
         species.draw_markings(d)
+    with d.clip(spine.outline(start, end, cut)):
         d.fill(spine.band(0.3, 1.1), species.belly.base)
-        for i in range(-2, 34):
-            u = i * 0.2
-            crease(d, 1.6, spine.at(u, 0.3), spine.at(u + 0.03, 0.68), spine.at(u, 1.1), colour=species.belly.shade)
+        d.fill(spine.band(0.72, 1.1), species.belly.shade)
+        for u in (i * 0.25 for i in range(-2, 27)):
+            plate = spine.at(u, 0.3), spine.at(u + 0.03, 0.68), spine.at(u, 1.3)
+            crease(d, 1.7, *plate, colour=mix(species.belly.shade, INK, 0.25))
         d.fill(spine.band(0.26, 0.32), species.skin.shade)
     return d
 
@@ -188,7 +195,7 @@ def foot(species, skin):
         for u in (0.7, 1.1, 1.5):
             crease(d, 1.5, shank.at(u, 1.1), shank.at(u + 0.1, 0.5), shank.at(u + 0.05, -0.1), opacity=0.5)
     if species.sickle:
-        horn(d, 7, (x - 7, y - 6), (x - 14, y - 19), (x - 28, y - 17))
+        horn(d, 7, (x - 9, y - 4), (x - 14, y - 15), (x - 26, y - 15))
     toe(species.toe * 0.5, -1)
     return d
 
@@ -213,7 +220,8 @@ def eye(species, mood):
             d.line("M-7,-7L7,7M7,-7L-7,7", INK, 4.4)
             return d
         if mood == "wince":
-            d.line("M10,-6L-9,3L10,7", INK, 4.4)
+            d.shape(ellipse(1, 1, 13, 10), species.skin, outline=0, shade=0, light=0)
+            d.line("M10,0L-9,3L8,9", INK, 3.6)
         else:
             white = "M-11,0L11,-9C15,3 7,10 -1,9C-7,9 -10,5 -11,0Z"
             with d.solid(white, species.iris, outline=2.6, shade=3, light=0):

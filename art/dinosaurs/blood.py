@@ -23,8 +23,8 @@ def _splash(d, radius, jets):
     rim = []
     for i, length in enumerate(jets):
         bulb = length * 0.68
-        rim += [polar(i - 0.45, 0.3), polar(i - 0.1, bulb * 0.78), polar(i - 0.1, bulb), polar(i + 0.1, bulb),
-                polar(i + 0.12, bulb * 0.75)]
+        rim += [polar(i - 0.48, 0.36), polar(i - 0.17, bulb * 0.8), polar(i - 0.12, bulb), polar(i + 0.14, bulb),
+                polar(i + 0.19, bulb * 0.78)]
         if length > 0.75:
             drop = Tube((*polar(i, length * 0.76), 0.5), (*polar(i + 0.03, length * 0.91), radius * 0.055))
             d.shape(drop.outline(), RED, outline=1.6, shade=2, light=1, ink=CLOT)

@@ -6,10 +6,10 @@ from kit.drawing import ellipse
 from kit.palette import BLUE, BONE, BRASS, INK, ORANGE, mix
 
 MARKING = mix(BLUE.shade, INK, 0.18)
-BELLY = BONE.toward(BLUE.light, 0.12)
+BELLY = BONE.toward(BRASS.light, 0.3)
 SPINE = Tube(
-    (-52, -126, 23), (-33, -104, 31), (-8, -89, 39), (24, -84, 36),
-    (60, -84, 24), (92, -87, 15.5), (120, -97, 9), (144, -122, 1),
+    (-54, -134, 23), (-33, -110, 32), (-8, -94, 41), (24, -90, 37),
+    (60, -89, 24), (92, -90, 15.5), (120, -99, 9), (144, -122, 1),
 )
 
 
@@ -37,7 +37,7 @@ def skull(d):
 
 
 def jaw(d):
-    mouth(d, "M6,8L-20,-30Q-46,-22 -42,-6Q-48,4 -66,9Z", Tube((-8, 8, 7), (-32, 3, 6), (-50, 3, 5), (-62, -1, 2.5)))
+    mouth(d, "M6,8L-20,-34L-44,-33Q-40,-4 -70,9Z", Tube((-8, 8, 7), (-32, 3, 6), (-50, 3, 5), (-62, -1, 2.5)))
     teeth(d, ((-72, 10, -12), (-61, 11, -10), (-50, 11, -10), (-40, 11, -8)))
     teeth(d, ((-85, 9, -21),))
     outline = "M12,2C-10,2 -26,11 -46,10C-62,10 -76,9 -88,5C-95,12 -91,29 -78,33C-56,38 -18,38 2,29C14,23 18,12 12,2Z"
@@ -48,12 +48,11 @@ def jaw(d):
 
 
 def draw_arm(d, skin):
-    arm(d, skin, Tube((-24, -84, 9.5), (-31, -67, 7), (-44, -64, 6), (-53, -66, 6)), claw=14, fingers=3)
+    arm(d, skin, Tube((-24, -90, 9.5), (-31, -73, 7), (-44, -70, 6), (-53, -72, 6)), claw=14, fingers=3)
 
 
 def ridge(d, start, end):
-    for u, height in ((0.7, 13), (1.35, 18), (1.95, 21), (2.5, 22), (3.05, 21), (3.6, 18), (4.2, 16), (4.75, 14),
-                      (5.3, 12), (5.8, 10), (6.3, 8)):
+    for u, height in ((1.2, 16), (2.1, 21), (2.8, 23), (3.5, 20), (4.2, 17), (4.85, 14), (5.55, 11), (6.3, 8)):
         if start <= u < end:
             with d.group(*SPINE.at(u, -0.95), rotate=SPINE.heading(u)):
                 horn(d, height * 0.95, (0, 2), (1, -height * 0.5), (height * 0.4, -height), ORANGE, line=2.4)
@@ -69,10 +68,10 @@ def markings(d):
 
 SPECIES = Species(
     skin=BLUE, belly=BELLY, marking=MARKING, iris=BRASS, spine=SPINE,
-    leg=((22, -76, 24), (1, -45, 12), (24, -23, 8), (15, -9, 8)), toe=19,
-    shoulder=(-24, -84), hinge=(0, 8), eye=(-30, -20, 9.5),
-    gait=Gait(speed=180, cycle=0.66, stance=0.55, lift=17, bounce=3.5, lean=-2),
-    lunge={"x": -30, "y": -4, "tilt": -7, "neck": -12, "head": 14},
-    slump={"y": -49, "tilt": -9, "neck": -34, "head": 33, "tail": 15},
+    leg=((20, -84, 24), (0, -50, 12), (22, -25, 7.5), (13, -9, 8)), toe=19,
+    shoulder=(-24, -90), hinge=(0, 8), eye=(-30, -20, 9.5),
+    gait=Gait(speed=180, cycle=0.8, stance=0.52, lift=19, bounce=3.5, lean=-2),
+    lunge={"x": -30, "y": -4, "tilt": -7, "neck": -12, "head": 20},
+    slump={"y": -53, "tilt": -9, "neck": -34, "head": 33, "tail": 15},
     draw_skull=skull, draw_jaw=jaw, draw_arm=draw_arm, draw_ridge=ridge, draw_markings=markings,
 )

@@ -8,8 +8,8 @@ SKIN = WOOD.toward(ORANGE.base, 0.3)
 BELLY = SAND.toward(BONE.light, 0.4)
 MARKING = DARK_WOOD.base
 SPINE = Tube(
-    (-60, -120, 12), (-40, -88, 17), (-14, -75, 25), (18, -77, 22),
-    (50, -82, 13.5), (80, -86, 9), (106, -91, 6), (128, -98, 3),
+    (-62, -136, 11), (-39, -99, 16), (-13, -82, 25), (18, -85, 22),
+    (50, -91, 13.5), (80, -95, 9), (106, -100, 6), (128, -107, 3),
 )
 
 
@@ -42,20 +42,20 @@ def skull(d):
 
 
 def jaw(d):
-    mouth(d, "M4,5L-14,-19Q-32,-14 -29,-4Q-36,4 -56,7Z", Tube((-6, 5, 4), (-26, 3, 3.5), (-44, 3, 3), (-58, -2, 1)))
+    mouth(d, "M4,5L-12,-21L-29,-19Q-28,0 -56,7Z", Tube((-6, 5, 4), (-26, 3, 3.5), (-44, 3, 3), (-58, -2, 1)))
     teeth(d, ((-65, 8, -9), (-56, 9, -7), (-47, 9, -8), (-38, 9, -7), (-29, 9, -6)))
     with hide(d, "M8,0C-8,2 -24,9 -44,8L-71,7C-74,12 -68,17 -60,17C-42,19 -14,24 2,17C10,13 12,6 8,0Z", SKIN, 3, 2):
         d.fill("M-78,11C-50,14 -20,16 14,8V30H-78Z", BELLY.base)
 
 
 def draw_arm(d, skin):
-    for x, y, angle, length in ((-42, -54, 78, 19), (-35, -53, 56, 24), (-28, -55, 32, 25)):
+    for x, y, angle, length in ((-43, -64, 66, 17), (-36, -63, 50, 21), (-29, -65, 28, 22)):
         feather(d, x, y, angle, length, RED if skin == SKIN else RED.toward(INK, 0.3))
-    arm(d, skin, Tube((-24, -75, 7), (-27, -57, 4.8), (-42, -55, 4), (-55, -59, 4.2)), claw=16, fingers=3)
+    arm(d, skin, Tube((-24, -85, 7), (-28, -67, 4.8), (-43, -65, 4), (-56, -69, 4.2)), claw=16, fingers=3)
 
 
 def ridge(d, start, end):
-    for u, length in ((3.4, 17), (3, 21), (2.6, 23), (2.2, 22), (1.7, 18), (0.75, 17), (0.45, 19)):
+    for u, length in ((3.4, 17), (3, 21), (2.6, 23), (2.2, 22), (1.7, 18), (0.6, 16)):
         if start <= u < end:
             feather(d, *SPINE.at(u, -0.8), SPINE.heading(u) - 42, length)
     if end == SPINE.end:
@@ -71,10 +71,10 @@ def markings(d):
 
 SPECIES = Species(
     skin=SKIN, belly=BELLY, marking=MARKING, iris=GREEN.toward("#f4ff7a", 0.65), spine=SPINE,
-    leg=((16, -74, 17), (-6, -48, 7.5), (23, -30, 4.8), (12, -7, 5.5)), toe=17, sickle=True,
-    shoulder=(-24, -75), hinge=(0, 5), eye=(-22, -11, 7.5),
-    gait=Gait(speed=120, cycle=1.1, stance=0.42, lift=25, bounce=-4, lean=-5),
-    lunge={"x": -30, "y": 2, "tilt": -5, "neck": -22, "head": 24},
-    slump={"y": -52, "tilt": -5, "neck": -62, "head": 62, "tail": 8},
+    leg=((16, -84, 17), (-5, -55, 7.5), (21, -31, 4.6), (11, -7, 5.5)), toe=17, sickle=True,
+    shoulder=(-24, -85), hinge=(0, 5), eye=(-22, -11, 7.5),
+    gait=Gait(speed=120, cycle=1.5, stance=0.42, lift=26, bounce=-4, lean=-5),
+    lunge={"x": -22, "y": -2, "tilt": -4, "neck": -18, "head": 22},
+    slump={"y": -59, "tilt": -5, "neck": -64, "head": 65, "tail": 13},
     draw_skull=skull, draw_jaw=jaw, draw_arm=draw_arm, draw_ridge=ridge, draw_markings=markings,
 )

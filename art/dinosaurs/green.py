@@ -1,8 +1,6 @@
 """The green tyrant: old, scarred and armoured, and mostly jaws."""
 
-from dinosaurs.anatomy import (
-    TONGUE, Gait, Species, arm, crease, hide, horn, mouth, scales, scar, stripe, teeth,
-)
+from dinosaurs.anatomy import TONGUE, Gait, Species, arm, crease, hide, horn, mouth, scales, scar, stripe, teeth
 from dinosaurs.tube import Tube
 from kit.drawing import ellipse
 from kit.palette import BRASS, GREEN, INK, KHAKI, ORANGE, PLUM, RED, TEAL, Material, mix
@@ -12,8 +10,8 @@ BELLY = KHAKI.toward(BRASS.light, 0.5)
 MARKING = mix(GREEN.shade, "#12332e", 0.42)
 ARMOUR = PLUM.toward(INK, 0.15)
 SPINE = Tube(
-    (-32, -172, 33), (-14, -140, 45), (10, -110, 58), (48, -100, 51),
-    (94, -90, 34), (134, -80, 22), (170, -80, 12.5), (206, -102, 1),
+    (-36, -182, 33), (-16, -148, 45), (8, -116, 60), (48, -108, 51),
+    (94, -100, 34), (134, -90, 22), (170, -89, 12.5), (206, -108, 1),
 )
 
 
@@ -56,7 +54,7 @@ def skull(d):
 
 def jaw(d):
     tongue = Tube((-10, 12, 10), (-42, 6, 9), (-70, 7, 7), (-88, 1, 3))
-    mouth(d, "M8,12L-28,-40Q-64,-30 -58,-8Q-66,8 -94,14Z", tongue)
+    mouth(d, "M8,12L-24,-46L-58,-42Q-54,-2 -96,14Z", tongue)
     teeth(d, ((-103, 15, -19), (-89, 17, -15), (-76, 17, -17), (-62, 16, -13), (-49, 16, -12)))
     outline = (
         "M18,4C-8,4 -34,16 -60,15C-78,16 -96,16 -110,12C-116,22 -111,37 -98,40C-80,43 -64,41 -48,47"
@@ -70,32 +68,30 @@ def jaw(d):
 
 
 def draw_arm(d, skin):
-    arm(d, skin, Tube((-22, -104, 10), (-33, -89, 7), (-45, -87, 5.5), (-54, -91, 5.5)), claw=14, fingers=2)
+    arm(d, skin, Tube((-26, -110, 10), (-37, -95, 7), (-49, -93, 5.5), (-58, -97, 5.5)), claw=14, fingers=2)
 
 
 def ridge(d, start, end):
-    for u, size in ((0.75, 22), (1.45, 28), (2.05, 31), (2.6, 33), (3.1, 31), (3.62, 27), (4.2, 24), (4.7, 21),
-                    (5.25, 18), (5.72, 15), (6.25, 12)):
+    for u, size in ((1.1, 24), (2.15, 31), (2.85, 34), (3.55, 29), (4.2, 24), (4.85, 20), (5.55, 16), (6.3, 12)):
         if start <= u < end:
             with d.group(*SPINE.at(u, -0.97), rotate=SPINE.heading(u)):
                 plate(d, size)
 
 
 def markings(d):
-    d.fill(SPINE.band(-1.1, -0.68), MARKING)
     for i in range(15):
         u = 0.45 + i * 0.43
-        stripe(d, SPINE, u, 8 + SPINE.node(u)[2] * 0.3, 0.55 + 0.3 * (i % 2), MARKING)
+        stripe(d, SPINE, u, 6 + SPINE.node(u)[2] * 0.28, 0.55 + 0.3 * (i % 2), MARKING)
     for u in (1, 1.7, 3.8, 4.6):
         scales(d, *SPINE.at(u, -0.03), 3.2, SKIN.light, 0.8)
 
 
 SPECIES = Species(
     skin=SKIN, belly=BELLY, marking=MARKING, iris=Material(BRASS.light, ORANGE.base, RED.base), spine=SPINE,
-    leg=((44, -92, 35), (16, -53, 18), (44, -28, 12.5), (34, -12, 11.5)), toe=26,
-    shoulder=(-22, -104), hinge=(2, 12), eye=(-36, -28, 10.5),
-    gait=Gait(speed=200, cycle=0.68, stance=0.6, lift=19, bounce=5, lean=-1),
-    lunge={"x": -20, "y": -6, "tilt": -10, "neck": -12, "head": 8},
-    slump={"y": -56, "tilt": -17, "neck": -40, "head": 42, "tail": 14},
+    leg=((42, -104, 34), (17, -61, 17), (43, -31, 11.5), (33, -12, 11.5)), toe=26,
+    shoulder=(-26, -110), hinge=(2, 12), eye=(-36, -28, 10.5),
+    gait=Gait(speed=200, cycle=0.8, stance=0.58, lift=22, bounce=5, lean=-1),
+    lunge={"x": -20, "y": -6, "tilt": -9, "neck": -10, "head": 10},
+    slump={"y": -54, "tilt": -17, "neck": -42, "head": 47, "tail": 19},
     draw_skull=skull, draw_jaw=jaw, draw_arm=draw_arm, draw_ridge=ridge, draw_markings=markings,
 )

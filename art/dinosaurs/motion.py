@@ -11,7 +11,7 @@ from kit.rig import EASES, reach
 
 KEYS_PER_SECOND = 40
 TAIL_LAG = 0.04  # seconds by which each piece of the tail follows the one before
-STANCE = {"near_x": 12, "far_x": -18}
+STANCE = {"near_x": 14, "far_x": -26}
 
 
 def _turned(x, y, degrees):
@@ -69,9 +69,9 @@ def _step(gait, phase):
     travel = gait.speed * gait.cycle * gait.stance
     if phase < gait.stance:
         t = phase / gait.stance
-        return travel * (t - 0.5) - 4, 0, 28 * max(0, (t - 0.6) / 0.4) ** 2
+        return travel * (t - 0.5), 0, 28 * max(0, (t - 0.6) / 0.4) ** 2
     t = (phase - gait.stance) / (1 - gait.stance)
-    x = travel * (0.5 - EASES["smooth"](t)) + travel * 0.12 * math.sin(2 * math.pi * t) - 4
+    x = travel * (0.5 - EASES["smooth"](t)) + travel * 0.12 * math.sin(2 * math.pi * t)
     return x, gait.lift * math.sin(math.pi * t), 28 * (1 - t) + 34 * math.sin(2 * math.pi * t) * (1 - 0.6 * t)
 
 
@@ -96,7 +96,7 @@ def _attack(lunge):
     """The bite lands as the animation ends, and the next one starts from the same pose."""
     clenched = {name: value * 0.55 for name, value in lunge.items()}
     coiled = {"x": 13, "y": -5, "tilt": 8, "neck": 9, "head": 6, "jaw": 32, "tail": -9, "arm": 35}
-    gaping = lunge | {"head": lunge["head"] + 17, "jaw": 48, "tail": 3, "arm": 50, "near_tip": 24}
+    gaping = lunge | {"head": lunge["head"] + 17, "jaw": 48, "tail": 3, "arm": 20, "near_tip": 24}
     shut = lunge | {"head": lunge["head"] - 4, "tail": 5, "arm": -15, "near_tip": 24}
     return _timeline(
         (0, clenched, "smooth"), (0.28, coiled, "smooth"), (0.375, coiled | {"x": 16, "head": 11, "jaw": 44}, "in"),
@@ -113,16 +113,18 @@ def _hit():
 
 def _die(species):
     howl = {"x": 14, "y": 3, "tilt": 17, "neck": 12, "head": 16, "jaw": 46, "tail": -13, "arm": 65, "far_y": 12}
-    kick = species.leg[0][2] * 1.2 + 52
+    kick = -1.17 * species.leg[0][1]
     flat = species.slump | {
-        "jaw": 9, "arm": 42, "limp": 1, "near_x": kick, "near_y": 6, "near_tip": 128,
-        "far_x": kick - 4, "far_y": 22, "far_tip": 150,
+        "jaw": 9, "arm": 42, "limp": 1, "near_x": kick, "near_y": 14, "near_tip": 150,
+        "far_x": kick, "far_y": 30, "far_tip": 170,
     }
-    landing = flat | {"neck": flat["neck"] * 0.6, "head": flat["head"] * 0.8, "jaw": 30, "tail": -8}
-    bounce = flat | {"y": flat["y"] + 8, "jaw": 3, "tail": 0, "near_y": 24, "far_y": 40}
+    landing = flat | {"neck": flat["neck"] * 0.6, "head": flat["head"] * 0.9, "jaw": 24, "tail": -8}
+    falling = {"y": -8, "tilt": 2, "jaw": 36, "tail": -12, "arm": 50, "near_x": 44, "near_y": 18, "near_tip": 60,
+               "far_x": 30, "far_y": 24, "far_tip": 50}
+    bounce = flat | {"y": flat["y"] + 8, "jaw": 3, "tail": 0, "near_y": 34, "far_y": 52}
     return _timeline(
-        (0, {"x": 6, "tilt": 4, "head": 6, "jaw": 20}, "out"), (0.2, howl, "in"), (0.5, landing, "out"),
-        (0.6, bounce, "in"), (0.7, flat, "linear"), (0.8, flat, "linear"),
+        (0, {"x": 6, "tilt": 4, "head": 6, "jaw": 20}, "out"), (0.2, howl, "in"), (0.375, falling, "linear"),
+        (0.5, landing, "out"), (0.6, bounce, "in"), (0.7, flat, "linear"), (0.8, flat, "linear"),
     )
 
 

@@ -55,19 +55,19 @@ class Tube:
         """A lengthwise stripe, long enough to cover the rounded ends."""
         return polygon(*self.side(v0, -1, self.end + 1), *self.side(v1, self.end + 1, -1))
 
-    def outline(self, start=0, end=None):
-        """The stretch between two places, rounded at both."""
+    def outline(self, start=0, end=None, cut=()):
+        """The stretch between two places, rounded at each unless it is one of those in `cut`."""
         end = self.end if end is None else end
-        return polygon(
-            *self.side(-1, start, end), *self._cap(end, False), *self.side(1, end, start), *self._cap(start, True)
-        )
+        tip = [] if end in cut else self._cap(end, False)
+        root = [] if start in cut else self._cap(start, True)
+        return polygon(*self.side(-1, start, end), *tip, *self.side(1, end, start), *root)
 
-    def open_outline(self, start, end, inked_start):
-        """Both sides of a stretch as one line, left open at its end, and at its start if asked."""
+    def open_outline(self, start, end, cut=()):
+        """The line around a stretch, left open at its end, and at its start if that is cut."""
         def through(points):
             return polygon(*points)[:-1]
 
-        if inked_start:
+        if start not in cut:
             return through(self.side(1, end, start) + self._cap(start, True) + self.side(-1, start, end))
         return through(self.side(1, start, end)) + through(self.side(-1, start, end))
 
