@@ -10,6 +10,7 @@ from kit.drawing import DISPLAY_FONT
 from kit.palette import BONE, BRASS, INK, mix
 
 WORDS = CAPTIONS["interface"]
+ANCHORS = {"start": 0, "middle": 0.5, "end": 1}
 MEASURING_SIZE = 200
 STRETCH = 1.2  # the display font is condensed; widened, it matches the stout outlines
 
@@ -26,8 +27,10 @@ def text_width(words, size):
 
 def plain(d, words, x, y, size, colour, weight=0, anchor="middle", spacing=0):
     """Flat letters with their baseline at y, fattened by `weight` pixels all round."""
+    # Anchored here, because the renderer mismeasures stretched text.
+    x -= ANCHORS[anchor] * (text_width(words, size) + spacing * STRETCH * (len(words) - 1))
     d.raw(f'<g letter-spacing="{spacing}" transform="translate({x},{y}) scale({STRETCH},1)">')
-    d.text(words, 0, 0, size, colour, weight, ink=colour, anchor=anchor)
+    d.text(words, 0, 0, size, colour, weight, ink=colour, anchor="start")
     d.raw("</g>")
 
 
