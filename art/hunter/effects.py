@@ -3,7 +3,7 @@
 from hunter.poses import FLASH_WIDTH
 from kit.catalogue import frame
 from kit.drawing import Drawing, box, ellipse
-from kit.palette import BLUE, BRASS, INK, ORANGE, RED, WHITE
+from kit.palette import BONE, BRASS, INK, ORANGE, RED, WHITE
 from props.loot import cartridge
 
 
@@ -49,10 +49,10 @@ def brass_case():
 def sweep(strength):
     """The crescent of air that a swing throws forward, fainter as `strength` falls from 1."""
     d = Drawing(260, 260, origin=(110, 130))
-    inner = 150 - 62 * strength
-    paint = d.gradient((0, BLUE.light, 0), (0.55, BLUE.light, 0.6), (0.9, WHITE, 1), to=(1, 0))
-    with d.group(opacity=0.35 + 0.6 * strength):
-        d.fill(f"M-80,-105C60,-140 170,-20 70,92C{inner - 50},0 {inner - 70},-90 -80,-105Z", paint)
-        d.fill("M-30,-111C80,-112 160,-10 70,92C135,-10 70,-100 -30,-111Z", WHITE)
-        d.line("M-10,-80Q50,-62 62,-6M20,-44Q44,-14 42,30M78,-98Q120,-62 126,-14", WHITE, 2.5, 0.8)
+    belly = 150 - 75 * strength
+    paint = d.gradient((0, BONE.light, 0), (0.5, BRASS.light, 0.55), (0.9, WHITE, 1), to=(1, 0))
+    with d.group(opacity=0.45 + 0.55 * strength):
+        d.fill(f"M-80,-100C90,-150 175,10 40,94C{belly + 20},10 {belly - 20},-100 -80,-100Z", paint)
+        d.fill("M-30,-108C110,-112 158,20 40,94C142,14 96,-102 -30,-108Z", WHITE)
+        d.line("M0,-72Q56,-48 56,14M10,-42Q38,-18 34,24M84,-86Q122,-48 120,4", WHITE, 2.5, 0.8)
     return d

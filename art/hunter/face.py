@@ -3,14 +3,17 @@
 from kit.drawing import Drawing, ellipse
 from kit.palette import BONE, BRASS, DARK_WOOD, INK, LEATHER, ORANGE, RED, SKIN, TEAL, WHITE
 
-MOODS = ("calm", "blink", "fierce", "shout", "hurt", "out")
 HAIR = DARK_WOOD.toward(RED.shade, 0.15)
 FELT = LEATHER.toward(ORANGE.light, 0.22)
 CREASE = SKIN.toward(INK, 0.35).shade
 THROAT = RED.toward(INK, 0.6).shade
-HAT_SEAT = (2, -54)  # where the hat's origin rests on the head
+HAT_SEAT = (2, -55)  # where the hat's origin rests on the head
 
-EYES = ((6, -33, 7.6), (24.5, -33, 5.6))  # near and far: centre and half width
+EYES = ((7, -34, 7.4), (24.5, -34, 5.6))  # near and far: centre and half width
+COCKED = ("M-4,-43L-2,-48Q8,-46 16,-42L15,-37Q6,-41 -4,-43Z", "M19,-41L20,-46Q28,-50 35,-47L34,-43Q27,-45 19,-41Z")
+KNITTED = ("M-4,-42L-1,-48Q9,-45 17,-39L15,-34Q6,-40 -4,-42Z", "M18,-35L19,-40Q27,-46 33,-47L35,-42Q26,-40 18,-35Z")
+RAISED = ("M-4,-40L-3,-45Q7,-45 13,-50L15,-45Q6,-40 -4,-40Z", "M20,-46L22,-51Q28,-47 35,-46L34,-42Q26,-42 20,-46Z")
+MOODS = {"calm": COCKED, "blink": COCKED, "fierce": KNITTED, "shout": KNITTED, "hurt": RAISED, "out": RAISED}  # brows
 
 
 def face(mood):
@@ -22,12 +25,13 @@ def face(mood):
         "C36,2 29,6 19,6C6,6 -8,3 -16,-6C-22,-14 -26,-36 -22,-50Z"
     )
     with d.solid(skull, SKIN, outline=2.8, shade=3.5, light=0):
-        d.fill("M-16,-24Q-8,-16 -2,-20Q16,-27 38,-21V10H-22Z", HAIR.base, 0.2)
+        d.fill("M-16,-24Q-9,-12 -3,-17Q4,-23 16,-19L38,-19V10H-22Z", HAIR.base, 0.2)
         d.fill("M-26,-66H36V-44Q10,-48 -26,-40Z", SKIN.shade, 0.8)
         d.line("M-7,-8l.5,2M-3,-4l.5,2M2,-1.5l.4,2M8,0v2M27,0v2M31,-3v2", CREASE, 0.9, 0.7)
+        d.line("M-4,-29l6,7M-4,-24.5l3.5,-3M-1,-22l3,-2.5", RED.toward(SKIN.base, 0.4).shade, 1.1)
         d.line("M20,2v4", CREASE, 1.3)
     fringe = (
-        "M-25,-34C-32,-58 -14,-68 2,-66L6,-72L11,-66Q24,-71 36,-64L31,-61Q37,-56 36,-49Q28,-54 22,-53"
+        "M-25,-34C-32,-58 -14,-68 2,-66L6,-72L11,-66Q19,-70 27,-66L25,-62Q34,-58 33,-50Q28,-54 22,-53"
         "Q10,-48 2,-52Q-2,-45 -8,-44Q-9,-33 -6,-21L-13,-19L-17,-32Z"
     )
     d.shape(fringe, HAIR, outline=2.2, shade=2.5)
@@ -35,10 +39,11 @@ def face(mood):
     d.line("M-23,-29q5,-1 4,6", CREASE, 1.5)
     _eyes(d, mood)
     _mouth(d, mood)
-    nose = "M17,-31C22,-29 31,-30 33,-24C34,-18 24,-16 17,-20"
-    d.shape(nose + "Z", SKIN.toward(RED.light, 0.25), outline=0, shade=2.5, light=1.5)
+    nose = "M19,-28C24,-27 34,-29 36,-23C37,-17 25,-16 18,-19"
+    d.fill(nose + "Z", SKIN.base)
+    d.fill(ellipse(28, -22.5, 7.5, 4.5), RED.light, 0.35)
     d.line(nose, INK, 1.9)
-    d.fill(ellipse(26, -25.5, 2.6, 1.3), WHITE, 0.7)
+    d.fill(ellipse(29, -24.3, 2.6, 1.2), WHITE, 0.7)
     return d
 
 
@@ -57,12 +62,7 @@ def _eyes(d, mood):
                     d.fill(ellipse(look, y + 0.6, half * 0.56, 5), TEAL.shade)
                 d.fill(ellipse(look + 0.3, y + 0.6, half * 0.33, 2 if mood == "hurt" else 3.3), INK)
                 d.fill(ellipse(look - 1.3, y - 1.2, 1.4), WHITE)
-    brows = {
-        "calm": ("M-4,-42L-2,-48Q8,-47 16,-42L15,-37Q6,-42 -4,-42Z", "M19,-41L20,-46Q28,-51 35,-47L34,-43Q27,-45 19,-41Z"),
-        "angry": ("M-4,-42L-1,-48Q9,-45 17,-38L15,-33Q6,-40 -4,-42Z", "M18,-34L19,-39Q27,-46 33,-47L35,-42Q26,-40 18,-34Z"),
-        "raised": ("M-4,-40L-3,-45Q7,-45 13,-50L15,-45Q6,-40 -4,-40Z", "M20,-46L22,-51Q28,-47 35,-46L34,-42Q26,-42 20,-46Z"),
-    }
-    for brow in brows[{"fierce": "angry", "shout": "angry", "hurt": "raised", "out": "raised"}.get(mood, "calm")]:
+    for brow in MOODS[mood]:
         d.shape(brow, HAIR.toward(INK, 0.35), outline=1.4, shade=0, light=1)
 
 
@@ -108,5 +108,5 @@ def hat():
     with d.solid(brim, FELT, outline=2.8, shade=3.5, light=2):
         d.line("M-38,3l1,5M-34,3l1,5", FELT.shade, 1.2)
     for x, y in ((-15, -7), (-5, -8), (5, -9), (15, -10.5)):
-        d.shape(f"M{x - 3},{y + 5}Q{x - 4},{y - 2} {x - 1},{y - 7}Q{x + 4},{y - 2} {x + 3},{y + 4.5}Z", BONE, 1.3, 1.5, 0)
+        d.shape(f"M{x - 3},{y + 5}q-1,-7 2,-12q5,5 4,11.5Z", BONE, outline=1.3, shade=1.5, light=0)
     return d

@@ -79,13 +79,13 @@ def _hang_pieces(figure):
     hang("far_boot", "far_shin", "far_thigh")
     figure.slot("pack", "torso", "pack")
     hang("scarf_tail", "scarf_tip", "near_boot", "near_shin", "near_thigh", "torso", "scarf")
-    figure.slot("face", "head", "calm")
-    hang("hat")
-    figure.slot("lost_hat", "lost_hat")
     figure.slot("weapon", "near_hand", GUN_NAMES[0])
     figure.slot("supporting_hand", "far_hand")
     hang("near_forearm", "near_upper_arm")
     figure.slot("near_hand", "near_hand", "fist")
+    figure.slot("face", "head", "calm")
+    hang("hat")
+    figure.slot("lost_hat", "lost_hat")
 
 
 def _rotations(pose):
@@ -150,9 +150,9 @@ def _animate_gun(figure, index):
 def _animate_swing(figure, name, weapon):
     swing = _bake(figure, name, 0.5, poses.swinging, weapon, "fierce", steps=25)
     swing.show("face", 0.26, "shout")
-    for time, picture in ((0.31, "sweep"), (0.42, "sweep_fading"), (0.47, "sweep_faint")):
+    for time, picture in ((0.31, "sweep"), (0.44, "sweep_fading"), (0.48, "sweep_faint")):
         swing.show("sweep", time, picture)
-    for time, x, turn in ((0.31, 50, -25), (0.36, 80, 0), (0.5, 180, 8)):
+    for time, x, turn in ((0.31, 30, -22), (0.36, 62, 0), (0.5, 175, 8)):
         swing.key("sweep", "move", time, x, 98, ease="linear")
         swing.key("sweep", "rotate", time, turn, ease="linear")
 
@@ -162,8 +162,14 @@ def _animate_death(figure):
     death.show("face", 0.48, "out")
     death.show("hat", 0, None)
     death.show("lost_hat", 0, "hat")
-    for time, x, y, turn, ease in ((0, -12, 160, -10, "out"), (0.36, -40, 235, -170, "in"), (0.86, -38, 40, -352, "out"),
-                                   (0.93, -37, 45, -346, "in"), (1, -36, 39, -350, "hold")):
+    tumble = (
+        (0, -12, 160, -10, "out"),
+        (0.34, -62, 232, -160, "in"),
+        (0.82, -162, 11, -362, "out"),
+        (0.91, -167, 19, -348, "in"),
+        (1, -170, 10, -356, "hold"),
+    )
+    for time, x, y, turn, ease in tumble:
         death.key("lost_hat", "move", time, x, y, ease=ease)
         death.key("lost_hat", "rotate", time, turn, ease="linear")
 

@@ -10,9 +10,9 @@ from kit.palette import BLUE, BONE, BRASS, GREEN, INK, TEAL
 @frame("user_head.png")
 def life_token():
     d = Drawing(52, 52, origin=(26, 26))
-    d.shape(ellipse(0, 2, 22.5), BRASS, outline=2.2, shade=2, light=1.5)
-    d.shape(ellipse(0, 2, 18), BLUE, outline=1.4, shade=0, light=0)
-    d.place(head(), -1, 0, scale=0.47)
+    d.shape(ellipse(0, 1.5, 22.5), BRASS, outline=2.2, shade=2, light=1.5)
+    d.shape(ellipse(0, 1.5, 18), BLUE, outline=1.4, shade=0, light=0)
+    d.place(head(), -1, 0.5, scale=0.44)
     return d
 
 
@@ -33,5 +33,5 @@ def medallion():
         d.fill("M-42,22Q-32,2 -20,16Q20,30 30,10Q36,2 42,12V44H-42Z", GREEN.toward(TEAL.light, 0.4).base)
         d.place(body.torso(), -4, 84, scale=1.15)
     d.line(window, INK, 2.4)
-    d.place(head(), -1, -7, scale=0.86)
+    d.place(head(), -1, -6, scale=0.86)
     return d

@@ -21,8 +21,8 @@ class Pose(NamedTuple):
     lean: float
     near_hand: tuple  # x, y, angle; the weapon goes with it
     far_hand: tuple
-    near_foot: tuple = (-17, ANKLE, 0)  # the ankle
-    far_foot: tuple = (15, ANKLE, 0)
+    near_foot: tuple = (-21, ANKLE, 0)  # the ankle
+    far_foot: tuple = (19, ANKLE, 0)
     head: float = 0
     hat: tuple = (0, 0)  # lift and tilt, against the head
     scarf: tuple = (-40, -60)  # its two lengths; 0 streams straight back
@@ -43,10 +43,10 @@ class Hold(NamedTuple):
 
 
 HOLDS = (
-    Hold(0.58, (-33, 9), None, (55, -17), (0.8, 0.5), (0.8, 0.5), 55, 3, 8),
-    Hold(0.72, (-37, 1), (20, 5), (83, -13), (0.9, 0.34), (0.9, 0.34), 52, 9, 15),
-    Hold(0.7, (-37, 4), (33, 3), (75, -19), (0.9, 0.48), (0.92, 0.52), 54, 5, 5),
-    Hold(0.68, (-80, -7), (23, -38), (84, -2), (0.74, 0.3), (0.82, 0.35), 52, -2, 7),
+    Hold(0.54, (-33, 9), None, (55, -17), (0.8, 0.5), (0.8, 0.5), 55.5, 2, 8),
+    Hold(0.72, (-37, 1), (20, 5), (83, -13), (0.9, 0.34), (0.9, 0.34), 53, 8, 15),
+    Hold(0.7, (-37, 4), (31, 3), (75, -19), (0.9, 0.48), (0.92, 0.52), 55.5, -1, 5),
+    Hold(0.68, (-80, -7), (23, -38), (84, -2), (0.74, 0.3), (0.82, 0.35), 54, 0, 7),
 )
 
 
@@ -83,7 +83,7 @@ def _hands(hold, flash, dx=0, dy=0, angle=0, slide=0):
     along, up = from_grip(hold.muzzle)
     x, y = 60 + FLASH_WIDTH * (flash[0] - 0.5) - along + dx, 190 * flash[1] - up + dy
     if not hold.support:
-        return (x, y, angle), (27 + dx / 2, 58 + dy, 40)
+        return (x, y, angle), (29 + dx / 2, 54 + dy, 55)
     along, up = from_grip(hold.support)
     along, up = turned(along - slide, up, angle)
     return (x, y, angle), (x + along, y + up, angle)
@@ -93,7 +93,7 @@ def standing(hold, phase):
     """One breath."""
     breath, late = _wave(phase), _wave(phase - 0.15)
     return Pose(
-        (0, hold.hip_height + 1.3 * breath),
+        (0, hold.hip_height + 1.0 * breath),
         hold.lean - 1.2 * breath,
         *_hands(hold, hold.flash_standing, dy=1.6 * late, angle=2 - 1.5 * late),
         head=-1.6 * late,
@@ -111,7 +111,7 @@ def _running_foot(phase):
         (PLANTED, (-half + 1, ANKLE + 11, 42), "linear"),
         (0.44, (-39, 38, 100), "linear"),
         (0.56, (-28, 44, 115), "linear"),
-        (0.7, (2, 32, 55), "linear"),
+        (0.7, (2, 35, 50), "linear"),
         (0.82, (29, 34, -5), "linear"),
         (0.91, (36, 26, -28), "linear"),
         (1, (half - 3, ANKLE + 1, -10), "linear"),
@@ -128,14 +128,14 @@ def running(hold, phase, firing=False):
         hands = _hands(hold, hold.flash_running, dx=3 * _wave(phase), dy=3 * late, angle=-4 + 3 * bounce)
     if not hold.support:
         pump = _wave(phase + 0.35)
-        hands = hands[0], (14 + 26 * pump, 66 + 8 * pump**2, 30 - 50 * pump)
+        hands = hands[0], (8 + 32 * pump, 58 + 8 * pump**2, 40 - 50 * pump)
     return Pose(
         (0, 55 + 3.5 * bounce),
-        hold.lean / 2 + 8 + 1.5 * late,
+        hold.lean + 5 + 1.5 * late,
         *hands,
         near_foot=_running_foot(phase),
         far_foot=_running_foot(phase + 0.5),
-        head=2 - 2 * late,
+        head=-1 - 2 * late,
         hat=(1 + 1.2 * late, -2 - 2 * late),
         scarf=(8 + 11 * _wave(2 * phase), 6 + 26 * _wave(2 * phase - 0.25)),
     )
@@ -183,16 +183,16 @@ def shotgun_shot(hold, phase):
 
 def swinging(phase):
     """A long wind-up over the shoulder and a lunging blow; the game deals the damage as it ends."""
-    ready = Pose((0, 54), 3, (18, 78, -55), (28, 66, 20))
-    lifted = Pose((-5, 54), -8, (-26, 122, -125), (34, 84, -10), head=-4, far_foot=(16, 17, -10))
-    wound = Pose((-10, 53), -19, (-58, 116, -185), (30, 98, -40), (-19, ANKLE, 0), (20, 28, -20), -7, (1, -4), (-50, -70))
-    over = Pose((4, 55), 4, (8, 140, -85), (20, 72, 20), (-19, 14, 10), (34, 20, -15), 2, (3, -8), (-10, -40))
-    level = Pose((15, 48), 20, (66, 94, -15), (0, 66, 70), (-18, 17, 25), (42, ANKLE, 0), 7, (4, -10), (20, 10))
-    struck = Pose((19, 43), 29, (66, 52, 20), (-12, 70, 110), (-17, 19, 35), (42, ANKLE, 0), 11, (1, 4), (35, 55))
-    settled = Pose((12, 48), 18, (50, 54, 14), (4, 60, 80), (-17, 15, 14), (38, ANKLE, 0), 5, (0, 0), (5, 20))
+    ready = Pose((0, 54), 3, (10, 66, -20), (28, 66, 20))
+    drawn = Pose((-5, 54), -8, (-46, 74, -125), (36, 84, -10), far_foot=(18, 17, -10), head=-3)
+    wound = Pose((-10, 55), -17, (-64, 112, -150), (32, 98, -40), far_foot=(22, 28, -20), head=-7, hat=(1, -4))
+    over = Pose((4, 55), 4, (8, 140, -85), (20, 72, 20), (-21, 14, 10), (34, 20, -15), 2, (3, -8), (-10, -40))
+    level = Pose((15, 48), 20, (66, 96, -25), (0, 66, 70), (-20, 18, 25), (42, ANKLE, 0), 7, (4, -10), (20, 10))
+    struck = Pose((19, 43), 29, (68, 60, 6), (-12, 70, 110), (-19, 22, 35), (42, ANKLE, 0), 11, (1, 4), (35, 55))
+    settled = Pose((12, 48), 18, (50, 60, 0), (4, 60, 80), (-20, 16, 14), (38, ANKLE, 0), 5, (0, 0), (5, 20))
     keys = (
         (0, ready, "linear"),
-        (0.2, lifted, "out"),
+        (0.2, drawn, "out"),
         (0.48, wound, "in"),
         (0.6, over, "linear"),
         (0.68, level, "out"),
@@ -206,10 +206,10 @@ def falling(phase):
     """Knocked off his feet, he lands on his back and bounces once."""
     struck = Pose((0, 54), -8, (16, 74, 0), (34, 84, 0), head=-10)
     flung = Pose((-14, 80), -48, (-14, 130, -80), (10, 138, -70), (12, 48, -20), (28, 72, -60), -55, scarf=(-60, -90))
-    landed = Pose((-20, 17), -78, (-36, 52, -70), (-34, 72, -80), (14, 42, -80), (8, 56, -100), -66, scarf=(10, 40))
-    bounced = Pose((-25, 27), -74, (-30, 50, -40), (-30, 70, -50), (14, 52, -70), (6, 62, -90), -54, scarf=(-20, -10))
-    down = Pose((-28, 15), -76, (-26, 14, 0), (-30, 44, 0), (17, 20, -70), (10, 36, -70), -68, scarf=(-25, 0))
-    still = down._replace(near_hand=(-24, 8, 0), far_hand=(-22, 26, 20), near_foot=(18, 11, -65), far_foot=(8, 12, -20))
+    landed = Pose((-20, 23), -72, (-36, 60, -70), (-34, 78, -80), (14, 48, -80), (8, 60, -100), -66, scarf=(10, 40))
+    bounced = Pose((-25, 32), -68, (-30, 56, -40), (-30, 76, -50), (14, 56, -70), (6, 66, -90), -50, scarf=(-20, -10))
+    down = Pose((-28, 17), -62, (-26, 18, 0), (-26, 52, 0), (17, 20, -70), (12, 38, -70), -60, scarf=(-25, 0))
+    still = Pose((-28, 15), -62, (-34, 6, 20), (-12, 28, 20), (11, 11, -65), (22, 13, -50), -76, scarf=(-45, -10))
     keys = (
         (0, struck, "out"),
         (0.24, flung, "in"),

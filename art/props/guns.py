@@ -1,6 +1,6 @@
 """The hunter's weapons. Each points right and has its origin at its centre."""
 
-from kit.drawing import Drawing, box, ellipse, polygon
+from kit.drawing import Drawing, box, ellipse
 from kit.palette import BONE, BRASS, DARK_WOOD, GREEN, INK, IRON, LEATHER, RED, STEEL, WHITE, WOOD
 
 GUN_NAMES = ("shouqiang", "penzi", "chongfengqiang", "jiguanqiang")
@@ -123,7 +123,8 @@ def _machine_gun():
         d.line("M3,-12h12M3,-3h14M3,6h12", INK, 3.4)
     with d.solid("M-64,-12Q-63,-24 -50,-24H-4V20H-54Q-64,20 -64,10Z", OLIVE, shade=6, light=3):
         d.fill("M-36,-8Q-20,-6 -4,-16V12Q-24,12 -36,-8Z", RED.shade)
-        d.fill(polygon((-35, -8), (-29, 1), (-25, -8), (-19, 1), (-15, -11), (-9, -1), (-4, -16), (-22, -9)), BONE.light)
+        d.fill("M-35,-8L-29,1L-25,-8L-19,1L-15,-11L-9,-1L-4,-16L-22,-9Z", BONE.light)
+        d.shape("M-42,-19L-30,-16Q-39,-8 -42,-19Z", BRASS, outline=1.4, shade=0, light=0)
         d.line("M-36,-8Q-20,-6 -4,-16M-4,12Q-24,12 -36,-8", INK, 2)
     _rivets(d, (-56, -15), (-56, 12))
     d.shape(box(-52, -3, 24, 9, 2), IRON, outline=2, shade=0, light=0)

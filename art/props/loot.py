@@ -1,5 +1,7 @@
 """Things worth having: ammunition, gold and health. Each is about 100 x 100, its origin at its centre."""
 
+from contextlib import contextmanager
+
 from kit.drawing import Drawing, box, ellipse, polygon
 from kit.palette import (
     BLUE, BONE, BRASS, DARK_WOOD, GREEN, INK, IRON, KHAKI, LEATHER, ORANGE, RED, STEEL, TEAL, WHITE, WOOD, Material,
@@ -16,7 +18,21 @@ def _canvas():
 
 
 def sparkle(d, x, y, size, colour=WHITE):
-    d.fill(f"M{x},{y - size}Q{x},{y} {x + size},{y}Q{x},{y} {x},{y + size}Q{x},{y} {x - size},{y}Q{x},{y} {x},{y - size}Z", colour)
+    with d.group(x, y, size):
+        d.fill("M0,-1Q0,0 1,0Q0,0 0,1Q0,0 -1,0Q0,0 0,-1Z", colour)
+
+
+@contextmanager
+def shining(d):
+    """What is drawn inside the block gets a pale rim, which lifts dark steel off dark wood."""
+    d.raw(
+        '<filter id="rim" x="-20%" y="-30%" width="140%" height="160%">'
+        '<feGaussianBlur in="SourceAlpha" stdDeviation="1.6"/>'
+        '<feColorMatrix values="0 0 0 0 1  0 0 0 0 .92  0 0 0 0 .6  0 0 0 6 0"/>'
+        '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter><g filter="url(#rim)">'
+    )
+    yield
+    d.raw("</g>")
 
 
 def _turned(d, path, material, half_width):
@@ -73,7 +89,8 @@ def ammo_box(index):
 def footprint(d, colour):
     """The three-toed track that is struck on every coin; about 50 across."""
     d.fill(
-        "M0,-28Q9,-14 6,1Q12,-10 25,-14Q24,4 12,14Q9,26 0,26Q-9,26 -12,14Q-24,4 -25,-14Q-12,-10 -6,1Q-9,-14 0,-28Z",
+        "M0,-30L4,-20Q8,-10 5,3Q11,-8 19,-11L26,-17L23,-6Q20,5 10,14Q9,27 0,27"
+        "Q-9,27 -10,14Q-20,5 -23,-6L-26,-17L-19,-11Q-11,-8 -5,3Q-8,-10 -4,-20Z",
         colour,
     )
 
@@ -133,7 +150,7 @@ def coin_pile():
 def gold_sack():
     d = _canvas()
     d.shape("M-14,-14L-30,-36Q0,-46 30,-36L14,-14Z", KHAKI.toward(INK, 0.4))
-    with d.group(0, -33, scale=0.8):
+    with d.group(0, -31, scale=0.76):
         _heap(d, 0, 0, 3)
     d.shape("M-15,-12Q-22,-26 -33,-33Q-22,-36 -15,-29Q-6,-33 1,-27Q9,-33 17,-29Q24,-36 33,-33Q22,-26 15,-12Z", KHAKI)
     with d.solid("M-15,-15C-38,-4 -48,22 -41,37C-34,50 34,50 41,37C48,22 38,-4 15,-15Z", KHAKI, shade=9, light=4):

@@ -8,7 +8,7 @@ from kit.drawing import Drawing, box, ellipse, star
 from kit.palette import BLUE, BONE, BRASS, INK, ORANGE, RED, TEAL, WHITE
 from props.guns import GUN_NAMES, gun
 from props.loot import (
-    GOLD, ammo_box, cartridge, coin, coin_pile, flat_coin, gem, gold_chest, gold_sack, heart, sparkle,
+    GOLD, ammo_box, cartridge, coin, coin_pile, flat_coin, gem, gold_chest, gold_sack, heart, shining, sparkle,
 )
 
 WORDS = CAPTIONS["offers"]
@@ -38,11 +38,11 @@ def _ribbon(d, x, y, width, caption, cloth=RED, size=1):
     with d.group(x, y, size):
         for mirror in (False, True):
             with d.group(mirror=mirror):
-                d.shape(f"M{half - 10},-10H{half + 14}L{half + 7},5L{half + 14},20H{half - 10}Z", cloth.toward(INK, 0.3))
+                d.shape(f"M{half - 10},-10h24l-7,15l7,15h-24Z", cloth.toward(INK, 0.3))
         d.shape(f"M{-half},-15Q0,-21 {half},-15V16Q0,11 {-half},16Z", cloth, shade=3)
-        what_width, amount_width = _width(what, 20), _width(amount, 30)
+        what_width, amount_width = _width(what, 22), _width(amount, 30)
         split = (what_width - amount_width) / 2
-        d.text(what, split - 2, 5, 20, BONE.light, outline=2.4, anchor="end")
+        d.text(what, split - 2, 6, 22, BONE.light, outline=2.2, anchor="end")
         d.text(amount, split + 2, 8, 30, GOLD.base, outline=3, anchor="start")
 
 
@@ -83,30 +83,20 @@ def _winged_heart(d, x, y, scale, turn=0):
         d.place(heart())
 
 
-def _halo(d, x, y):
-    d.line(ellipse(x, y, 26, 6), INK, 9)
-    d.line(ellipse(x, y, 26, 6), GOLD.light, 4.5)
-
-
-def _ammo_row(d, x, y, step, scale):
-    for index in (0, 3, 1, 2):
-        place = index - 1.5
-        d.place(ammo_box(index), x + place * step, y + (-4 if abs(place) > 1 else 4), scale=scale, rotate=place * 5)
-
-
 def bullet_pack(index):
     d = _pack_canvas()
     _glow(d, -88, -12, 120, 72)
     _glow(d, 122, -14, 84, 70)
-    d.place(gun(index), -78, -38, scale=0.95 if index == 3 else 1.05, rotate=-10)
+    with shining(d):
+        d.place(gun(index), -62, -34, scale=(1.1, 1, 0.94, 0.86)[index], rotate=-8)
     d.place(ammo_box(index), -158, 6, scale=0.86, rotate=-6)
-    for x, y, turn in ((-96, 28, -14), (-74, 27, 0), (-52, 27, 12), (-28, 31, 34)):
+    for x, y, turn in ((-104, 24, -10), (-82, 23, -2), (-60, 23, 6), (-37, 25, 18)):
         d.place(cartridge(index), x, y, scale=0.52, rotate=turn)
     _plus(d, 36, -8)
     _stopwatch(d, 122, -15)
     _ribbon(d, -96, 60, 220, WORDS["bullets"][index])
     _ribbon(d, 114, 60, 186, WORDS["endless_fire"], TEAL)
-    _sparkles(d, (-176, -58, 10), (8, -70, 7), (190, -60, 9), (-4, 10, 6))
+    _sparkles(d, (-176, -58, 10), (44, -66, 7), (190, -60, 9), (-4, 10, 6))
     return d
 
 
@@ -120,7 +110,7 @@ def weekly_pack():
     for index in range(4):
         d.place(cartridge(index), -116 + 17 * index, 26, scale=0.5, rotate=8 * index - 12)
     _plus(d, 42, -14)
-    d.place(gold_sack(), 140, -16, scale=1.25)
+    d.place(gold_sack(), 140, -14, scale=1.22)
     d.place(coin_pile(), 92, 16, scale=0.7)
     _ribbon(d, -90, 60, 232, WORDS["weekly_bullets"])
     _ribbon(d, 120, 60, 174, WORDS["weekly_gold"], TEAL)
@@ -151,9 +141,8 @@ def resurrection_pack():
     d = _pack_canvas()
     _glow(d, -112, -12, 96, 72)
     _glow(d, 108, -12, 100, 72)
-    d.shape(star(-112, -10, 70, 52, 14), GOLD, outline=2.4, shade=0, light=3)
-    d.place(head("shout"), -112, -8, scale=1.05)
-    _halo(d, -110, -72)
+    d.shape(star(-112, -10, 71, 56, 14), GOLD, outline=2.4, shade=0, light=3)
+    d.place(head(), -112, -12, scale=1.08)
     _plus(d, -10, -10)
     _winged_heart(d, 134, -36, 0.7, 10)
     _winged_heart(d, 90, 4, 0.8, -8)
@@ -167,7 +156,7 @@ def resurrection_pack():
 def small_gold():
     d = _small_canvas()
     _glow(d, 0, -10, 128, 64)
-    d.place(gold_sack(), -28, -16, scale=1.08, rotate=-5)
+    d.place(gold_sack(), -28, -15, scale=1.05, rotate=-5)
     d.place(coin_pile(), 42, -4, scale=0.9)
     for x, y, turn in ((-84, 26, 0), (-86, 20, -8)):
         flat_coin(d, x, y, turn)
@@ -180,9 +169,10 @@ def small_gold():
 def small_bullets():
     d = _small_canvas()
     _glow(d, 0, -10, 128, 64)
-    _ammo_row(d, 0, -6, 56, 0.8)
+    for index, x, y, turn in ((0, -86, 2, -8), (3, 86, 2, 8), (2, 30, -6, 3), (1, -30, -6, -3)):
+        d.place(ammo_box(index), x, y, scale=0.76 if y > 0 else 0.88, rotate=turn)
     _ribbon(d, 0, 51, 226, WORDS["small_bullets"])
-    _sparkles(d, (-104, -56, 9), (4, -60, 7), (108, -58, 8))
+    _sparkles(d, (-104, -56, 9), (4, -64, 7), (108, -58, 8))
     return d
 
 
@@ -191,7 +181,9 @@ def small_life():
     d = _small_canvas()
     _glow(d, 0, -10, 128, 64)
     _winged_heart(d, 0, -9, 1.05)
-    _halo(d, 0, -62)
+    halo = ellipse(0, -61, 26, 6)
+    d.line(halo, INK, 9)
+    d.line(halo, GOLD.light, 4.5)
     _ribbon(d, 0, 51, 180, WORDS["one_life"], TEAL)
     _sparkles(d, (-94, 4, 10), (98, 0, 8))
     return d

@@ -5,34 +5,35 @@ from functools import partial
 from kit.catalogue import frame
 from kit.drawing import Drawing
 from props.guns import GUN_NAMES, gun, hook
-from props.loot import cartridge, coin_pile, gold_sack, medkit
+from props.loot import cartridge, coin_pile, gold_sack, medkit, shining
 
 WARES = {  # drawing, scale, tilt
     "shouqiang": (partial(gun, 0), 0.95, -8),
-    "penzi": (partial(gun, 1), 0.76, -16),
-    "chongfengqiang": (partial(gun, 2), 0.8, -10),
-    "jiguanqiang": (partial(gun, 3), 0.72, -8),
-    "gouzi": (hook, 0.78, -14),
-    "blood": (medkit, 0.86, 0),
+    "penzi": (partial(gun, 1), 0.72, -18),
+    "chongfengqiang": (partial(gun, 2), 0.77, -10),
+    "jiguanqiang": (partial(gun, 3), 0.69, -8),
+    "gouzi": (hook, 0.74, -14),
+    "blood": (medkit, 0.82, 0),
 }
 
 
 def ware(draw, scale, tilt):
     d = Drawing(130, 90, origin=(65, 45))
-    d.place(draw(), scale=scale, rotate=tilt)
+    with shining(d):
+        d.place(draw(), scale=scale, rotate=tilt)
     return d
 
 
 def bullet_icon(index):
     d = Drawing(60, 56, origin=(30, 28))
     for x, y, turn in ((-14, 2, -12), (14, 2, 12), (0, 0, 0)):
-        d.place(cartridge(index), x, y, scale=0.47 if x else 0.55, rotate=turn)
+        d.place(cartridge(index), x, y, scale=0.47 if x else 0.53, rotate=turn)
     return d
 
 
 def gold_icon(draw):
     d = Drawing(60, 56, origin=(30, 28))
-    d.place(draw(), scale=0.54)
+    d.place(draw(), 0, 1, scale=0.53)
     return d
 
 
