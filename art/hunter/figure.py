@@ -14,7 +14,7 @@ from props.guns import GUN_NAMES, club, gun, hook
 NECK = (2, 52)  # on the torso, like the shoulders
 SHOULDERS = {"far": (12, 38), "near": (-11, 38)}
 HIP_JOINTS = {"far": (6, 0), "near": (-6, 0)}
-KEYS_PER_SECOND = 48
+HIP_HEIGHT = body.THIGH + body.SHIN + body.ANKLE  # at rest, with straight legs
 
 
 def head(mood="calm"):
@@ -48,7 +48,7 @@ def _draw_pieces(figure):
 
 def _join_bones(figure):
     """No pose keys "waist" or "neck": they are kept for the flinch, which so adds to any other animation."""
-    figure.bone("hips")
+    figure.bone("hips", y=HIP_HEIGHT)
     figure.bone("waist", "hips")
     figure.bone("torso", "waist")
     figure.bone("neck", "torso", *NECK)
@@ -108,12 +108,12 @@ def _rotations(pose):
     return turns
 
 
-def _bake(figure, name, duration, pose_at, weapon, mood, two_handed=False, steps=None):
+def _bake(figure, name, duration, pose_at, weapon, mood, steps, two_handed=False):
     """Keys the poses that `pose_at` gives for the phases 0 to 1."""
-    animation, steps, previous = figure.animation(name, duration), steps or round(duration * KEYS_PER_SECOND), {}
+    animation, previous = figure.animation(name, duration), {}
     for step in range(steps + 1):
         pose, time = pose_at(step / steps), duration * step / steps
-        animation.key("hips", "move", time, *pose.hips, ease="linear")
+        animation.key("hips", "move", time, pose.hips[0], pose.hips[1] - HIP_HEIGHT, ease="linear")
         animation.key("hat", "move", time, 0, pose.hat[0], ease="linear")
         for bone, angle in _rotations(pose).items():
             angle += 360 * round((previous.get(bone, angle) - angle) / 360)  # the short way round
@@ -128,9 +128,9 @@ def _bake(figure, name, duration, pose_at, weapon, mood, two_handed=False, steps
 def _animate_gun(figure, index):
     hold, suffix = HOLDS[index], "With" + GUN_NAMES[index].capitalize()
 
-    def bake(action, duration, motion, mood, steps=None):
+    def bake(action, duration, motion, mood, steps):
         pose_at, two_handed = partial(motion, hold), bool(hold.support)
-        return _bake(figure, action + suffix, duration, pose_at, GUN_NAMES[index], mood, two_handed, steps)
+        return _bake(figure, action + suffix, duration, pose_at, GUN_NAMES[index], mood, steps, two_handed)
 
     stand = bake("stand", 2, poses.standing, "calm", steps=16)
     stand.show("face", 1.5, "blink")
