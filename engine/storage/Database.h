@@ -1,0 +1,62 @@
+// An SQLite connection and its statements, which release themselves.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class Statement {
+public:
+    // False when the statement could not be prepared; it then yields no rows.
+    explicit operator bool() const { return handle_ != nullptr; }
+
+    // Parameters count from 1, columns from 0.
+    void bind(int parameter, int value);
+    void bind(int parameter, std::string_view text);
+    // Moves to the next row; false at the end, or on an error.
+    bool nextRow();
+    // Runs to the end and is ready to run again; false on an error.
+    bool run();
+
+    int intAt(int column) const;
+    // Empty for NULL.
+    std::string textAt(int column) const;
+
+private:
+    friend class Database;
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    std::unique_ptr<sqlite3_stmt, Finalize> handle_;
+};
+
+class Database {
+public:
+    // Opens for reading and writing, and creates a file that is missing.
+    explicit Database(const std::filesystem::path& file);
+
+    // False when it could not be opened; everything below then fails.
+    explicit operator bool() const;
+
+    bool execute(const std::string& sql);
+    Statement prepare(const std::string& sql);
+
+    // SQLite's code and words for the latest failure.
+    int errorCode() const;
+    std::string errorMessage() const;
+
+    // True when the file is no database or fails its integrity check; not when it is merely
+    // locked, read-only or on a full disk.
+    bool isDamaged();
+
+    // Moves a closed database and its journals to a name that is still free, and logs it.
+    static bool setAside(const std::filesystem::path& file);
+};
+
+}  // namespace engine
