@@ -1,15 +1,15 @@
 """The main menu's key art, the logo and the page about the game."""
 
 from dinosaurs import figures as dinosaurs
-from dinosaurs.anatomy import horn
-from dinosaurs.tube import stroke
+from dinosaurs.anatomy import hide, horn, stripe
+from dinosaurs.tube import Tube
 from hunter import figure as hunter
 from hunter.effects import brass_case, muzzle_flash
 from interface import widgets
 from interface.lettering import english, lettering, plain
 from kit.catalogue import CAPTIONS, picture
-from kit.drawing import Drawing, ellipse
-from kit.palette import BONE, BRASS, INK, ORANGE, RED, mix
+from kit.drawing import ellipse
+from kit.palette import BONE, BRASS, GREEN, INK, ORANGE, RED, mix
 from pages import jungle
 
 WORDS = CAPTIONS["pages"]
@@ -36,15 +36,15 @@ def headline(d, words, x, y, size, face=(BRASS.light, BRASS.base, ORANGE.base), 
 def key_art():
     """The logo and the buttons cover the middle, and short screens see only y = 104 to 536."""
     d = jungle.landscape()
-    stand(d, dinosaurs.rig("green").pose("attack", 0.45), 905, 548, 1.72, shadow=110)
+    stand(d, dinosaurs.rig("green").pose("attack", 0.45), 922, 556, 1.72, shadow=110)
     jungle.crag(d)
     jungle.glow(d, 320, 410, 150, 120, BRASS.light, 0.6)
     stand(d, hunter.rig().pose("standAttackWithJiguanqiang", 0), 158, 512, 1.5, shadow=44)
     d.place(muzzle_flash(), 272, 428, scale=1.45)
-    for x, y, turn in ((112, 440, 30), (76, 420, 100), (52, 446, 170)):
-        d.place(brass_case(), x, y, scale=1.2, rotate=turn)
-    stand(d, dinosaurs.rig("blue").pose("attack", 0.45), 775, 596, 1.02)
-    stand(d, dinosaurs.rig("brown").pose("walk", 0.62), 520, 592, 0.86)
+    for x, y, turn in ((66, 372, 30), (44, 404, 100), (58, 452, 170)):
+        d.place(brass_case(), x, y, scale=0.8, rotate=turn)
+    stand(d, dinosaurs.rig("blue").pose("attack", 0.45), 790, 596, 1.02)
+    stand(d, dinosaurs.rig("brown").pose("walk", 0.62), 468, 592, 0.84)
     d.place(jungle.foreground())
     return d
 
@@ -53,18 +53,22 @@ def key_art():
 def logo():
     """The name, caught between a pair of jaws."""
     d = widgets.centred(420, 170)
-    for x, length in ((-62, 152), (-8, 176), (46, 150)):
-        slash = (x + length * 0.3, -length * 0.46), (x - 6, -6), (x - length * 0.26, length * 0.42)
-        d.line(stroke(34, *slash), INK, 6)
-        d.shape(stroke(34, *slash), RED, outline=0, shade=7, light=4)
+    maw = "M-204,-8C-196,-62 -120,-77 0,-77S196,-62 204,-8C196,44 120,62 0,62S-196,44 -204,-8Z"
+    d.line(maw, INK, 8)
+    d.fill(maw, d.gradient((0.2, RED.shade), (1, mix(RED.shade, INK, 0.7)), radial=True))
     for mirror in (False, True):
         with d.group(mirror=mirror):
-            horn(d, 32, (140, 50), (186, 14), (190, -62), line=3.5)
-            for x, size in ((120, 26), (96, 20)):
-                horn(d, size * 0.6, (x, 50), (x + 2, 50 + size * 0.7), (x - 4, 52 + size * 1.1), line=2.5)
-    headline(d, WORDS["name"][0], -4, 14, 74)
-    widgets.bone(d, -128, 32, 256, 46)
-    plain(d, WORDS["name"][1], 0, 65, 28, mix(RED.shade, INK, 0.45), weight=0.8, spacing=4.5)
+            for x, y, length in ((17, -72, 17), (50, -71, 18), (83, -68, 19), (116, -62, 20), (140, 42, -20)):
+                horn(d, 20, (x, y), (x, y + length * 0.5), (x - 3, y + length * 1.15), line=2.2)
+            horn(d, 20, (186, 18), (193, -6), (190, -30), line=2.5)
+            horn(d, 34, (162, -50), (174, 4), (160, 72), line=3)
+    lip = Tube((-202, -10, 3), (-172, -52, 9), (-100, -70, 8), (0, -74, 8), (100, -70, 8), (172, -52, 9), (202, -10, 3))
+    with hide(d, lip.outline(), GREEN, shade=4):
+        for i in range(1, 18):
+            stripe(d, lip, i / 3, 9, 1.1, GREEN.shade)
+    headline(d, WORDS["name"][0], 0, 19, 66)
+    widgets.bone(d, -124, 35, 248, 44)
+    plain(d, WORDS["name"][1], 0, 66, 26, mix(RED.shade, INK, 0.45), weight=0.8, spacing=4.5)
     return d
 
 

@@ -12,6 +12,8 @@ from pages.jungle import fern, glow
 from pages.menu import WORDS, headline
 from props.loot import coin_pile, footprint, sparkle
 
+MOUND = "M-224,36C-214,12 -150,12 -96,8C-60,-18 50,-18 92,8C160,10 226,10 240,36C120,56 -110,56 -224,36Z"
+
 
 @picture("img/game/level_complete.png")
 def level_complete():
@@ -43,16 +45,16 @@ def _grave(d):
         with d.group(-2, -52, 0.95):
             footprint(d, STONE.toward(INK, 0.4).shade)
     d.place(hat(), -6, -96, scale=0.95, rotate=-12)
-    d.shape("M-112,22C-92,-2 -60,-2 -40,-8C-10,-16 30,-12 52,-5C80,-4 100,4 114,22Z", WOOD, shade=5, light=4)
+    d.shape(MOUND, WOOD.toward(INK, 0.2), shade=9, light=4)
 
 
 @picture("img/game/game_died.png")
 def game_over():
     d = widgets.centred(520, 300)
     glow(d, 0, 10, 258, 140, INK, 0.85)
-    d.place(dinosaurs.head("green", gape=14), 200, -44, scale=0.9, rotate=-8)
-    d.place(dinosaurs.head("brown", gape=20), -178, -34, scale=1.05, rotate=10, mirror=True)
-    with d.group(-8, -4, 0.92):
+    d.place(dinosaurs.rig("blue").pose("attack", 0.3), 160, 14, scale=0.66)
+    d.place(dinosaurs.rig("brown").pose("attack", 0.3), -148, 14, scale=0.66, mirror=True)
+    with d.group(-6, -2, 0.96):
         _grave(d)
     headline(d, WORDS["died"][0], -4, 76, 76, (RED.light, RED.base, RED.shade), side=RED.toward(INK, 0.5).shade)
     widgets.plank(d, -124, 102, 248, 40, seed=4)
