@@ -5,16 +5,16 @@ from functools import partial
 from interface import symbols
 from interface.widgets import centred, medallion
 from kit.catalogue import frame
-from kit.palette import BLUE, DARK_WOOD, RED, WHITE
+from kit.palette import BLUE, DARK_WOOD, INK, RED, WHITE
 from props.guns import gun, hook
 
-SEE_THROUGH = 0.62
+SEE_THROUGH = 0.78
 
 
 def walk_button(leftward):
-    d = centred(124, 112)
-    medallion(d, 0, -1, 52, DARK_WOOD, opacity=SEE_THROUGH)
-    d.place(symbols.arrowhead(), -2 if leftward else 2, -1, scale=1.1, mirror=leftward)
+    d = centred(124, 118)
+    medallion(d, 0, -1, 55, DARK_WOOD, opacity=SEE_THROUGH)
+    d.place(symbols.arrowhead(), -2 if leftward else 2, -1, scale=1.25, mirror=leftward)
     return d
 
 
@@ -24,17 +24,17 @@ frame("control_right_arrow.png")(partial(walk_button, False))
 
 @frame("weapon_btn.png")
 def fire_button():
-    d = centred(128, 122)
-    medallion(d, 0, -1, 57, RED, studs=12, opacity=SEE_THROUGH)
+    d = centred(130, 126)
+    medallion(d, 0, -1, 59, RED.toward(INK, 0.12), studs=12, opacity=SEE_THROUGH)
     d.place(symbols.crosshair(), 0, -1, scale=1.45)
-    d.place(gun(0), 0, 1, scale=0.72, rotate=-14)
+    d.place(gun(0), 0, 1, scale=0.8, rotate=-14)
     return d
 
 
 @frame("cold_steel_btn.png")
 def melee_button():
-    d = centred(112, 104)
-    medallion(d, 0, -1, 48, BLUE, opacity=SEE_THROUGH)
+    d = centred(112, 110)
+    medallion(d, 0, -1, 51, BLUE.toward(INK, 0.35), opacity=SEE_THROUGH)
     d.fill("M-30,-8Q-20,-38 14,-33Q-14,-28 -30,-8Z", WHITE, 0.7)
-    d.place(hook(), -3, 0, scale=0.52, rotate=-42)
+    d.place(hook(), -4, 1, scale=0.58, rotate=-42)
     return d

@@ -34,15 +34,15 @@ STRIPS = {
 def glyph(path, width, height, material):
     """One numeral that fills its cell but for a clear edge, so that filtering never reaches a neighbour."""
     d = Drawing(width, height)
-    scale = (width - 1.6) / 18.6
+    scale = (width - 1.2) / 18.4
     stretch = (height - 1.6) / 24.4
     top, bottom = material.light, mix(material.base, material.shade, 0.6)
     face = d.gradient((0.2, top), (0.55, material.base), (1, bottom))
     d.raw(f'<g transform="translate({width / 2},{height / 2}) scale({scale},{stretch}) skewX(-6) translate(-5,-8.5)">')
     for drop in (1, 0):
         with d.group(0, drop):
-            d.line(path, INK, 7.4)
-    d.line(path, face, 3.9)
+            d.line(path, INK, 7.6)
+    d.line(path, face, 4.4)
     d.raw("</g>")
     return d
 

@@ -7,19 +7,17 @@ from interface.lettering import WORDS, bilingual, lettering, plain
 from interface.widgets import bone, centred, drop_shadow, fang, gauge, medallion, plank, rivet
 from kit.catalogue import frame
 from kit.drawing import Drawing, box, ellipse, star
-from kit.palette import BLUE, BONE, BRASS, DARK_WOOD, GREEN, INK, ORANGE, PLUM, RED, STONE, TEAL, WHITE, Material
+from kit.palette import BLUE, BONE, BRASS, DARK_WOOD, GREEN, INK, ORANGE, PLUM, RED, SAND, SKIN, STONE, TEAL
 from props.loot import gift_box, sparkle
-
-BLEACHED = Material(WHITE, "#f7f3ea", "#c9c0b0")  # bone that takes a tint
 
 
 def start_button(caption, paint):
     """A painted board between two tusks."""
-    d = centred(290, 76)
+    d = centred(306, 76)
     plank(d, -122, -35, 244, 67, paint, seed=4, nails=False)
     for mirror in (False, True):
         with d.group(mirror=mirror):
-            fang(d, 120, 8, 0.85, 30)
+            fang(d, 114, 6, 0.95, 40)
             strap = box(102, -36, 20, 69, 5)
             drop_shadow(d, strap, 1.5)
             d.shape(strap, BRASS, outline=2.6, shade=3)
@@ -72,17 +70,18 @@ def small_gift_button():
     return d
 
 
-def bone_button(caption):
-    d = centred(160, 62)
-    bone(d, -76, -29, 152, 56, BLEACHED)
+def bone_button(caption, material):
+    d = centred(164, 68)
+    bone(d, -78, -32, 156, 62, material)
     chinese, english = WORDS[caption]
-    plain(d, chinese, 0, 3, 24, INK, 0.3, spacing=1.5)
-    plain(d, english, 0, 15.5, 11, DARK_WOOD.base, 0.2, spacing=1.5)
+    plain(d, chinese, 0, 2, 24, INK, 0.3, spacing=1.5)
+    plain(d, english, 0, 16, 11, DARK_WOOD.base, 0.2, spacing=1.5)
     return d
 
 
-frame("back_text.png")(partial(bone_button, "back"))
-frame("menu_text.png")(partial(bone_button, "menu"))
+frame("back_text.png")(partial(bone_button, "back", BONE))
+# The pause screen tints this one yellow, which turns sand to brass.
+frame("menu_text.png")(partial(bone_button, "menu", SAND.toward(SKIN.light, 0.6)))
 
 
 def switch_caption(caption, emblem):

@@ -8,7 +8,7 @@ from interface.lettering import WORDS, english, lettering, sentence, text_width
 from interface.widgets import centred, drop_shadow, plank, socket
 from kit.catalogue import frame, picture
 from kit.drawing import Drawing, box, ellipse, star
-from kit.palette import BLUE, BONE, BRASS, INK, PLUM, RED, STONE, WOOD
+from kit.palette import BLUE, BONE, BRASS, INK, PLUM, RED, STONE, TEAL
 from props.guns import GUN_NAMES
 from props.loot import coin, coin_pile, gold_chest, gold_sack
 
@@ -72,7 +72,7 @@ def store_sign(d, caption, y):
     """The rows begin right under the top of a store's panel, so its name is nailed to the foot."""
     chinese, words = WORDS[caption]
     with d.group(STORE_WIDTH / 2, y):
-        plank(d, -122, -18, 244, 36, RED.toward(INK, 0.15), seed=12)
+        plank(d, -128, -18, 256, 36, RED.toward(INK, 0.15), seed=12)
         lettering(d, chinese, 10, 8, 24, BRASS, "end")
         english(d, words, 19, 6, 13, anchor="start")
 
@@ -86,12 +86,12 @@ def bullet_store():
 
 @picture("img/dialog/buy_gold_bg.png")
 def gold_store():
-    height, middle = 310, STORE_WIDTH / 2
+    height, middle = 326, STORE_WIDTH / 2
     d = panel_picture(STORE_WIDTH, height)
     hoard = ((coin_pile, -158, 0.5), (coin_pile, 160, 0.56), (gold_sack, -100, 0.76), (gold_sack, 104, 0.68),
              (coin_pile, -52, 0.7), (coin_pile, 56, 0.74), (gold_chest, 0, 0.9))
     for prop, x, scale in hoard:
-        d.place(prop(), middle + x, height - 26 - 48 * scale, scale=scale)
+        d.place(prop(), middle + x, height - 36 - 48 * scale, scale=scale)
     store_sign(d, "gold_store", height - 23)
     return d
 
@@ -103,8 +103,8 @@ def store_row(material):
     return d
 
 
-frame("buy_bullet_item_bg.png")(partial(store_row, WOOD))
-frame("not_buy_item_bg.png")(partial(store_row, STONE.toward(INK, 0.45)))
+frame("buy_bullet_item_bg.png")(partial(store_row, TEAL.toward(INK, 0.35)))
+frame("not_buy_item_bg.png")(partial(store_row, STONE.toward(INK, 0.55)))
 
 
 def row_text(caption, size):

@@ -4,7 +4,7 @@ from functools import partial
 
 from interface import symbols
 from interface.lettering import WORDS, bilingual, english, lettering, sentence
-from interface.widgets import banner, centred, drop_shadow, fang, grain, medallion, plank, rivet
+from interface.widgets import banner, centred, drop_shadow, grain, medallion, plank, rivet
 from kit.catalogue import frame, picture
 from kit.drawing import Drawing, polygon
 from kit.palette import BLUE, BONE, BRASS, DARK_WOOD, GREEN, INK, ORANGE, PLUM, RED, TEAL
@@ -14,10 +14,10 @@ from props.loot import ammo_box, coin_pile, footprint, gift_box
 @frame("LEVEL.png")
 def level_title():
     """The level's number follows on the right, level with the middle."""
-    d = centred(150, 124)
+    d = centred(124, 108)
     chinese, words = WORDS["level"]
-    lettering(d, chinese, 0, 23, 62)
-    english(d, words, 0, 52, 21, BRASS.base, 2.5)
+    lettering(d, chinese, 0, 19, 52)
+    english(d, words, 0, 47, 19, BRASS.base, 2.5)
     return d
 
 
@@ -54,14 +54,14 @@ def loading_title():
 
 
 def mode_card(mode, emblem, scale, enamel):
-    d = centred(400, 100)
-    plank(d, -160, -43, 354, 84, DARK_WOOD, seed=9)
-    medallion(d, -150, -1, 46, enamel)
-    d.place(emblem(), -150, -2, scale=scale)
+    d = centred(380, 100)
+    plank(d, -150, -43, 334, 84, DARK_WOOD, seed=9)
+    medallion(d, -140, -1, 46, enamel)
+    d.place(emblem(), -140, -2, scale=scale)
     chinese, words = WORDS[mode]
-    lettering(d, chinese, -90, -4, 31, BRASS, "start")
-    english(d, words, 48, -5, 15, anchor="start")
-    sentence(d, WORDS[f"{mode}_rule"], -90, 26, 21, "start")
+    lettering(d, chinese, -80, -4, 31, BRASS, "start")
+    english(d, words, 58, -5, 14, anchor="start")
+    sentence(d, WORDS[f"{mode}_rule"], -80, 26, 21, "start")
     return d
 
 
@@ -76,7 +76,7 @@ def loading_word():
     plank(d, -112, -28, 222, 53, DARK_WOOD, seed=5, nails=False)
     bilingual(d, WORDS["loading"], -52, -1, 26)
     for step, colour in enumerate((BONE.shade, BONE.base, BRASS.base)):
-        with d.group(18 + step * 30, -7 if step % 2 else 4, 0.46, 90):
+        with d.group(18 + step * 30, -7 if step % 2 else 4, 0.5, 90):
             with d.group(3, -1):
                 footprint(d, INK)
             footprint(d, colour)
@@ -84,12 +84,11 @@ def loading_word():
 
 
 def toast(caption, emblem, scale, enamel):
-    d = centred(290, 84)
-    fang(d, 112, 2, 0.72, 62)
-    plank(d, -110, -33, 230, 64, enamel.toward(INK, 0.3), seed=7, nails=False)
-    medallion(d, -104, -1, 38, BONE)
-    d.place(emblem(), -104, -2, scale=scale)
-    bilingual(d, WORDS[caption], 23, -1, 32)
+    d = centred(280, 84)
+    plank(d, -104, -33, 238, 64, enamel.toward(INK, 0.3), seed=7)
+    medallion(d, -99, -1, 38, BONE)
+    d.place(emblem(), -99, -2, scale=scale)
+    bilingual(d, WORDS[caption], 25, -1, 32)
     return d
 
 

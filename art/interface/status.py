@@ -4,7 +4,7 @@ from functools import partial
 
 from interface import symbols
 from interface.digits import TIMES, glyph
-from interface.widgets import centred, drop_shadow, fang, gauge, grain, medallion, rivet
+from interface.widgets import centred, drop_shadow, gauge, grain, medallion, rivet
 from kit.catalogue import frame
 from kit.drawing import Drawing, box
 from kit.palette import BONE, BRASS, GREEN, INK, ORANGE, RED, SAND, TEAL, WHITE, WOOD
@@ -42,8 +42,7 @@ for number, name in enumerate(GUN_NAMES):
 
 @frame("blood_bg.png")
 def health_gauge():
-    d = Drawing(244, 38)
-    fang(d, 218, 18, 0.58, 82)
+    d = Drawing(240, 38)
     gauge(d, 2, 4, 216, 29)
     d.place(heart(), 221, 19, scale=0.34, rotate=8)
     return d

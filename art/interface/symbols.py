@@ -54,13 +54,13 @@ def pause_bars():
 def arrowhead(material=BONE):
     """A knapped point, aiming right."""
     d = centred(64, 64)
-    outline = "M30,0Q12,-21 -13,-29Q-17,-29 -15,-25L-9,-12H-25Q-28,0 -25,12H-9L-15,25Q-17,29 -13,29Q12,21 30,0Z"
+    outline = "M29,0Q17,-17 -2,-28Q-6,-29 -5,-24L-3,-11H-25Q-28,0 -25,11H-3L-5,24Q-6,29 -2,28Q17,17 29,0Z"
     with d.solid(outline, material, shade=0, light=0):
-        d.fill("M30,0L-6,-1L-15,-30L14,-24Z", material.light)
-        d.fill("M30,0L-3,7L-9,12L-16,32L14,24ZM-28,7H-3L-9,13H-28Z", material.shade)
-        d.line("M2,-20l-1,6M12,-13l-2,5M5,19l-1,-5", material.shade, 1.4)
-    for across in (-20, -14):
-        d.shape(box(across - 3, -14, 6, 28, 3), LEATHER, outline=1.8, shade=0, light=2)
+        d.fill("M30,0L2,-1L-5,-30L18,-22Z", material.light)
+        d.fill("M30,0L3,14L-6,32L18,24ZM-28,6H1L-3,13H-28Z", material.shade)
+        d.line("M9,-21l-2,6M17,-14l-2,4", material.shade, 1.4)
+    for across in (-17, -12):
+        d.shape(box(across - 2.5, -13, 5, 26, 2.5), RED, outline=1.6, shade=0, light=0)
     return d
 
 
@@ -91,7 +91,7 @@ def padlock():
     d = centred(64, 64)
     piping(d, "M-12,-2V-12A12,12 0 0 1 12,-12V-2", STEEL, 7, 3)
     with d.solid(box(-22, -5, 44, 33, 8), STEEL, outline=3.5):
-        d.fill(ellipse(0, 8, 5) + polygon((0, 6), (-4, 20), (4, 20)), INK)
+        d.fill(polygon((0, 6), (-4, 20), (4, 20)), INK)
         d.fill(ellipse(0, 8, 5), INK)
     return d
 

@@ -8,7 +8,7 @@ from interface.lettering import WORDS, bilingual, lettering
 from interface.widgets import centred, grain, plank, rivet, socket
 from kit.catalogue import frame, picture
 from kit.drawing import Drawing, box
-from kit.palette import BONE, BRASS, DARK_WOOD, INK, RED, STONE, TEAL
+from kit.palette import BONE, BRASS, DARK_WOOD, INK, RED, SAND, STONE, TEAL
 from props.guns import GUN_NAMES
 from props.loot import ammo_box, cartridge, coin, coin_pile
 
@@ -26,7 +26,7 @@ def list_shade():
 def row():
     d = Drawing(570, 88)
     plank(d, 1.5, 2, 566, 82, TEAL.toward(INK, 0.52), seed=18, nails=False)
-    socket(d, box(72, 8, 326, 71, 9), TEAL.toward(INK, 0.7))
+    socket(d, box(71, 8, 308, 70, 9), TEAL.toward(INK, 0.7))
     return d
 
 
@@ -38,7 +38,7 @@ def tab(caption, selected):
         grain(d, -80, top, 160, -top, material, seed=2)
     for x in (-65, 65):
         rivet(d, x, -12)
-    bilingual(d, WORDS[caption], 0, top / 2 - 1, 26 if selected else 21, BRASS if selected else STONE)
+    bilingual(d, WORDS[caption], 0, top / 2 - 1, 26 if selected else 21, BRASS if selected else SAND)
     return d
 
 
@@ -68,7 +68,7 @@ def still_open():
 def claimed():
     d = centred(124, 40)
     d.place(symbols.tick(), -40, -1, scale=0.5)
-    lettering(d, WORDS["task_claimed"], 15, 7, 23, STONE.toward(BONE.light, 0.5))
+    lettering(d, WORDS["task_claimed"], 15, 7, 23, STONE.toward(BONE.light, 0.65))
     return d
 
 

@@ -7,7 +7,7 @@ import math
 import random
 
 from kit.drawing import Drawing, blob, box, ellipse, polygon
-from kit.palette import BONE, BRASS, DARK_WOOD, INK, RED, WHITE, WOOD, mix
+from kit.palette import BONE, BRASS, DARK_WOOD, INK, RED, TEAL, WHITE, WOOD, mix
 
 FRAME = 22  # thickness of a panel's timber frame
 BOARDS = DARK_WOOD.toward(INK, 0.08)
@@ -49,15 +49,16 @@ def _hewn(x, y, width, height, dice):
     """The outline of a sawn board: nearly a rectangle, with split ends and a nick in each edge."""
     right, bottom, wobble = x + width, y + height, lambda: dice.uniform(-1.2, 1.2)
     top_nick, bottom_nick = (x + width * dice.uniform(0.14, 0.3), x + width * dice.uniform(0.68, 0.86))
+    nick, split = min(3.5, height / 16), min(9, height / 7)
     left_split, right_split = (y + height * dice.uniform(0.3, 0.7) for _ in range(2))
     return polygon(
-        (x + 3, y + wobble()), (top_nick - 4, y), (top_nick + 1, y + 3.5), (top_nick + 3, y),
+        (x + 3, y + wobble()), (top_nick - 4, y), (top_nick + 1, y + nick), (top_nick + 3, y),
         (right - 4, y + wobble()), (right, y + 4),
-        (right - 1, right_split - 3), (right - 8, right_split), (right, right_split + 2),
+        (right - 1, right_split - 3), (right - split, right_split), (right, right_split + 2),
         (right - 1, bottom - 3), (right - 5, bottom + wobble()),
-        (bottom_nick + 4, bottom), (bottom_nick - 1, bottom - 3.5), (bottom_nick - 3, bottom),
+        (bottom_nick + 4, bottom), (bottom_nick - 1, bottom - nick), (bottom_nick - 3, bottom),
         (x + 4, bottom + wobble()), (x, bottom - 4),
-        (x + 1, left_split + 3), (x + 9, left_split), (x, left_split - 2), (x + 1, y + 3),
+        (x + 1, left_split + 3), (x + split, left_split), (x, left_split - 2), (x + 1, y + 3),
     )
 
 
@@ -76,8 +77,8 @@ def plank(d, x, y, width, height, material=WOOD, seed=0, nails=True):
 def fang(d, x, y, scale=1, rotate=0, mirror=False):
     """A curved tooth, 40 long, standing on its root at (x, y) and leaning to the right."""
     with d.group(x, y, scale, rotate, mirror):
-        with d.solid("M-9,0C-11,-16 -3,-33 13,-41C7,-28 7,-14 9,0Q0,5 -9,0Z", BONE, 2.4 / scale**0.5, 4.5, 2.5):
-            d.line("M-9,-6Q-3,-3 2,-4M-8,-12Q-5,-10 -2,-10", BONE.shade, 1.3)
+        with d.solid("M-12,0C-15,-18 -5,-35 13,-41C10,-28 11,-14 12,0Q0,5 -12,0Z", BONE, 2.4 / scale**0.6, 6, 3):
+            d.line("M-12,-8Q-5,-4 2,-5M-11,-15Q-7,-12 -3,-12", BONE.shade, 1.3)
 
 
 def bone(d, x, y, width, height, material=BONE):
@@ -145,7 +146,7 @@ def medallion(d, x, y, radius, material, studs=8, opacity=1):
 
 
 def banner(d, x, y, width, height, material=RED):
-    """A stitched cloth banner with swallow tails folded behind it."""
+    """A stitched, brass-hemmed banner with swallow tails folded behind it."""
     tail, sag = height * 0.85, height * 0.17
     half, cloth = width / 2 - tail * 0.7, height - sag
     for mirror in (False, True):
@@ -164,9 +165,16 @@ def banner(d, x, y, width, height, material=RED):
         path += f"Q{-half - 3},{cloth / 2} {-half},3Z"
         drop_shadow(d, path)
         with d.solid(path, material, shade=4, light=3):
-            for down in (8, cloth - 4):
-                for side in (-1, 1):
-                    stitches(d, f"M{side * (half - 7)},{down}l{-side * half * 0.3},-1.6", BRASS.light)
+            dusk = mix(material.shade, INK, 0.2)
+            d.fill(path, d.gradient((0, dusk, 0.7), (0.22, dusk, 0), (0.5, material.light, 0.4), (0.78, dusk, 0),
+                                    (1, dusk, 0.8), to=(1, 0)))
+            for mirror in (False, True):
+                with d.group(mirror=mirror):
+                    for down, reach in ((0.36, 0.3), (0.66, 0.2)):
+                        d.fill(f"M{half},{cloth * down}l{-half * reach},1l{half * reach},5Z", material.shade, 0.75)
+                    for down in (9, cloth - 5):
+                        stitches(d, f"M{half - 13},{down}l{-half * 0.3},-1.6", BRASS.light)
+                    d.shape(box(half - 7, -2, 12, cloth + 8), BRASS, outline=1.5, shade=0, light=0)
 
 
 def stitches(d, path, colour=BONE.shade):
@@ -187,16 +195,20 @@ def claw_marks(d, x, y, scale=1, rotate=0, material=BOARDS):
 
 def _corner_bracket(d):
     """Brass strap over a panel's upper left joint, whose outer corner is the origin."""
-    path = "M-2,8Q-2,-2 8,-2H44L52,10L44,23H32Q23,23 23,32V44L10,52L-2,44Z"
+    path = "M-2,8Q-2,-2 8,-2H40Q45,6 56,10Q45,14 40,22H26Q22,22 22,26V40Q14,45 10,56Q6,45 -2,40Z"
     drop_shadow(d, path, 1.5)
-    d.shape(path, BRASS, shade=3.5, light=2.5)
-    d.line("M20,7H30M7,20V30", BRASS.shade, 1.5)
-    for x, y, radius in ((10.5, 10.5, 5), (39, 10.5, 3.2), (10.5, 39, 3.2)):
+    with d.solid(path, BRASS, shade=4.5, light=3.5):
+        d.line("M-2,30L30,-2", BRASS.light, 6, 0.6)
+        d.line("M4,33L33,4", BRASS.light, 2, 0.6)
+    for x, y, radius in ((10.5, 10.5, 5), (37, 10, 3.2), (10, 37, 3.2)):
         rivet(d, x, y, radius)
 
 
 def _lashing(d, x, y):
-    """Turns of rope round an upright timber."""
+    """Turns of rope round an upright timber, with a tooth hung from them."""
+    d.line(f"M{x - 5},{y}L{x},{y + 24}L{x + 5},{y}", INK, 1.8)
+    d.shape(ellipse(x, y + 19, 4), TEAL, outline=1.5, shade=2, light=0)
+    fang(d, x + 1, y + 26, 0.68, 188, mirror=True)
     for turn in (-7, 0, 7):
         with d.group(x, y + turn, rotate=-7):
             with d.solid(box(-FRAME / 2 - 2, -3.5, FRAME + 4, 7, 3.5), BONE.toward(WOOD.light, 0.45), 1.8, 2, 0):
@@ -222,18 +234,14 @@ def panel(d, x, y, width, height):
     """Dark boards in a timber frame, strapped with brass and hung with trophies."""
     drop_shadow(d, box(x + 2, y + 2, width - 4, height - 4, 8), 4)
     boards(d, x + FRAME - 4, y + FRAME - 4, width - 2 * FRAME + 8, height - 2 * FRAME + 8)
-    claw_marks(d, x + 62, y + height * 0.42, 0.95, 18)
+    claw_marks(d, x + 64, y + height * 0.3, 0.95, 18)
     claw_marks(d, x + width - 68, y + height * 0.72, 0.8, -28)
     for side, left in enumerate((x, x + width - FRAME)):
         with d.group(left, y + height - 4, rotate=-90):
             path = box(0, 0, height - 8, FRAME)
             with d.solid(path, WOOD, shade=4, light=3):
                 grain(d, 0, 0, height, FRAME, WOOD, side + 5)
-        _lashing(d, left + FRAME / 2, y + height / 2)
-    for down, inward, rotate in ((y + FRAME - 4, 1, 180), (y + height - FRAME + 4, -1, 0)):
-        for across, scale in ((36, 0.72), (53, 0.52), (67, 0.38)):
-            fang(d, x + across, down, scale, rotate, mirror=inward > 0)
-            fang(d, x + width - across, down, scale, rotate, mirror=inward < 0)
+        _lashing(d, left + FRAME / 2, y + height * 0.42)
     plank(d, x + 2, y, width - 4, FRAME, seed=3, nails=False)
     plank(d, x + 2, y + height - FRAME, width - 4, FRAME, seed=8, nails=False)
     for across, down, rotate in ((x, y, 0), (x + width, y, 90), (x + width, y + height, 180), (x, y + height, 270)):
