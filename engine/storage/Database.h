@@ -42,7 +42,7 @@ public:
     explicit Database(const std::filesystem::path& file);
 
     // False when it could not be opened; everything below then fails.
-    explicit operator bool() const;
+    explicit operator bool() const { return handle_ != nullptr; }
 
     bool execute(const std::string& sql);
     Statement prepare(const std::string& sql);
@@ -57,6 +57,12 @@ public:
 
     // Moves a closed database and its journals to a name that is still free, and logs it.
     static bool setAside(const std::filesystem::path& file);
+
+private:
+    struct Close {
+        void operator()(sqlite3* connection) const;
+    };
+    std::unique_ptr<sqlite3, Close> handle_;
 };
 
 }  // namespace engine

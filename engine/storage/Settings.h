@@ -3,7 +3,13 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include "engine/storage/Database.h"
 
 namespace engine {
 
@@ -19,6 +25,24 @@ public:
 
     // False, and logged, when the changes could not be written; the next flush tries them again.
     bool flush();
+
+private:
+    enum class Opening { Done, Damaged, Unavailable };
+    struct Entry {
+        int value;
+        bool changed;
+    };
+
+    Opening open(const char* lockingMode);
+    bool readAll();
+    bool writeChanges(Statement& write);
+
+    const std::filesystem::path file_;
+    mutable std::mutex mutex_;
+    std::map<std::string, Entry, std::less<>> entries_;
+    bool hasChanges_ = false;
+    // Empty when the file could not be read: it must not be written over with starting values.
+    std::optional<Database> database_;
 };
 
 Settings& settings();

@@ -1,0 +1,109 @@
+#include "engine/storage/Settings.h"
+
+#include <sqlite3.h>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+// A new file has nothing to lose, so it is made without waiting for the disk.
+constexpr const char* kCreate =
+    "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;"
+    "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value INTEGER)";
+
+// Flushes happen inside frames. They only append to the journal; the disk is waited for when the
+// journal is folded into the file, and few sittings are long enough to need that before they end.
+constexpr const char* kTune = "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 4000";
+
+// SQLite would take such a stump for a new database, and delete the journal beside it.
+bool isStump(const std::filesystem::path& file) {
+    constexpr std::uintmax_t kSmallestPage = 512;
+    std::error_code error;
+    const std::uintmax_t size = file_size(file, error);
+    return !error && size < kSmallestPage;
+}
+
+}  // namespace
+
+Settings::Settings(const std::filesystem::path& file) : file_(file) {
+    Opening opening = isStump(file) ? Opening::Damaged : open("NORMAL");
+    // Sharing the file takes an index on the disk. On a full one it can still be read alone.
+    if (opening == Opening::Unavailable) opening = open("EXCLUSIVE");
+    if (opening == Opening::Damaged) {
+        database_.reset();
+        if (Database::setAside(file)) opening = open("NORMAL");
+    }
+    if (opening == Opening::Done) return;
+
+    logError("cannot use %s (%s); progress will not be saved", file.c_str(),
+             database_ ? database_->errorMessage().c_str() : "damaged");
+    database_.reset();
+}
+
+Settings::Opening Settings::open(const char* lockingMode) {
+    Database& database = database_.emplace(file_);
+    database.execute(format("PRAGMA locking_mode = %s", lockingMode));
+    if (database.isDamaged()) return Opening::Damaged;
+    if (database.execute(kCreate) && database.execute(kTune) && readAll()) return Opening::Done;
+    const bool hasOtherColumns = database.errorCode() == SQLITE_ERROR;
+    return hasOtherColumns ? Opening::Damaged : Opening::Unavailable;
+}
+
+bool Settings::readAll() {
+    Statement rows = database_->prepare("SELECT key, value FROM settings");
+    while (rows.nextRow()) entries_[rows.textAt(0)] = {rows.intAt(1), false};
+    return database_->errorCode() == SQLITE_DONE;
+}
+
+int Settings::getInt(std::string_view key, int unset) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = entries_.find(key);
+    return found == entries_.end() ? unset : found->second.value;
+}
+
+bool Settings::getBool(std::string_view key, bool unset) const { return getInt(key, unset) != 0; }
+
+void Settings::setInt(std::string_view key, int value) {
+    const std::lock_guard lock(mutex_);
+    if (const auto found = entries_.find(key); found == entries_.end()) {
+        entries_.emplace(key, Entry{value, true});
+    } else if (found->second.value != value) {
+        found->second = {value, true};
+    } else {
+        return;
+    }
+    hasChanges_ = true;
+}
+
+void Settings::setBool(std::string_view key, bool value) { setInt(key, value); }
+
+bool Settings::flush() {
+    const std::lock_guard lock(mutex_);
+    if (!hasChanges_) return true;
+    if (!database_) return false;  // as was logged at the start
+    // An update in place leaves the key's index alone, and so writes one page instead of two.
+    Statement write = database_->prepare(
+        "INSERT INTO settings VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
+    if (!write || !writeChanges(write)) {
+        logError("cannot save to %s: %s", file_.c_str(), database_->errorMessage().c_str());
+        database_->execute("ROLLBACK");
+        return false;
+    }
+    for (auto& [key, entry] : entries_) entry.changed = false;
+    hasChanges_ = false;
+    return true;
+}
+
+bool Settings::writeChanges(Statement& write) {
+    if (!database_->execute("BEGIN IMMEDIATE")) return false;
+    for (const auto& [key, entry] : entries_) {
+        if (!entry.changed) continue;
+        write.bind(1, key);
+        write.bind(2, entry.value);
+        if (!write.run()) return false;
+    }
+    return database_->execute("COMMIT");
+}
+
+}  // namespace engine
