@@ -4,7 +4,7 @@ from functools import partial
 
 from interface.dialogs import banner_title
 from interface.lettering import WORDS, sentence
-from interface.widgets import centred, drop_shadow, rivet
+from interface.widgets import drop_shadow, rivet
 from kit.catalogue import frame
 from kit.drawing import Drawing, box, ellipse
 from kit.palette import BONE, BRASS, INK, RED, TEAL, WOOD

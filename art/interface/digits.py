@@ -34,8 +34,8 @@ STRIPS = {
 def glyph(path, width, height, material):
     """One numeral that fills its cell but for a clear edge, so that filtering never reaches a neighbour."""
     d = Drawing(width, height)
-    scale = (width - 1.2) / 18.4
-    stretch = (height - 1.6) / 24.4
+    scale = (width - 1.6) / 18.8
+    stretch = (height - 2) / 24.6
     top, bottom = material.light, mix(material.base, material.shade, 0.6)
     face = d.gradient((0.2, top), (0.55, material.base), (1, bottom))
     d.raw(f'<g transform="translate({width / 2},{height / 2}) scale({scale},{stretch}) skewX(-6) translate(-5,-8.5)">')

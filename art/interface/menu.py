@@ -13,17 +13,17 @@ from props.loot import gift_box, sparkle
 
 def start_button(caption, paint):
     """A painted board between two tusks."""
-    d = centred(306, 76)
-    plank(d, -122, -35, 244, 67, paint, seed=4, nails=False)
+    d = centred(306, 70)
+    plank(d, -122, -32, 244, 62, paint, seed=4, nails=False)
     for mirror in (False, True):
         with d.group(mirror=mirror):
             fang(d, 114, 6, 0.95, 40)
-            strap = box(102, -36, 20, 69, 5)
+            strap = box(102, -33, 20, 64, 5)
             drop_shadow(d, strap, 1.5)
             d.shape(strap, BRASS, outline=2.6, shade=3)
-            for down in (-24, -2, 20):
+            for down in (-22, -1, 20):
                 rivet(d, 112, down, 3.6)
-    bilingual(d, WORDS[caption], 0, -1, 34)
+    bilingual(d, WORDS[caption], 0, 0, 32)
     return d
 
 

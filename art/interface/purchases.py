@@ -98,8 +98,8 @@ def gold_store():
 
 def store_row(material):
     d = Drawing(500, 68)
-    plank(d, 2, 2, 495, 62, material, seed=15, nails=False)
-    socket(d, box(7, 6, 63, 54, 10), material.toward(INK, 0.45))
+    plank(d, 2.5, 3, 494, 61, material, seed=15, nails=False)
+    socket(d, box(7, 6.5, 63, 54, 10), material.toward(INK, 0.45))
     return d
 
 

@@ -25,7 +25,7 @@ def list_shade():
 @picture("img/task/task_item_bg.png")
 def row():
     d = Drawing(570, 88)
-    plank(d, 1.5, 2, 566, 82, TEAL.toward(INK, 0.52), seed=18, nails=False)
+    plank(d, 2.5, 3, 564, 81, TEAL.toward(INK, 0.52), seed=18, nails=False)
     socket(d, box(71, 8, 308, 70, 9), TEAL.toward(INK, 0.7))
     return d
 
@@ -49,8 +49,8 @@ for name, caption in (("every_task", "daily_tasks"), ("task", "achievements")):
 
 @frame("task_reward_text.png")
 def reward_caption():
-    d = centred(56, 24)
-    lettering(d, WORDS["task_reward"], 0, 6, 18, BRASS)
+    d = centred(56, 26)
+    lettering(d, WORDS["task_reward"], 0, 6.5, 18, BRASS)
     return d
 
 
@@ -74,7 +74,7 @@ def claimed():
 
 def icon(*props):
     """Props given as (function, x, y, scale, rotation); the reward's text starts to the right of the picture."""
-    d = centred(76, 46)
+    d = centred(76, 48)
     for prop, x, y, scale, rotate in props:
         d.place(prop(), x, y, scale=scale, rotate=rotate)
     return d
