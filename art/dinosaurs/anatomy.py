@@ -77,11 +77,12 @@ def hide(d, path, skin, shade=6, light=3):
 
 
 @contextmanager
-def segment(d, tube, skin, start=0, end=None, cut=(), lit_side=-1):
+def segment(d, tube, skin, start=0, end=None, inked_start=True, cut=False, lit_side=-1):
     """A stretch of a tube that lies over the next one, shaded lengthwise so that the two run on."""
     end = tube.end if end is None else end
     outline = tube.outline(start, end, cut)
-    d.line(tube.open_outline(start, end, cut), INK, 2 * LINE)
+    d.raw(f'<path d="{tube.open_outline(start, end, inked_start)}" fill="none" stroke="{INK}" '
+          f'stroke-width="{2 * LINE}" stroke-linejoin="round"/>')  # square ends: round ones would nick the next piece
     d.fill(outline, skin.base)
     with d.clip(outline):
         yield
@@ -135,10 +136,10 @@ def trunk(species, start, end):
     """One piece of the neck, body or tail."""
     d, spine = canvas(), species.spine
     species.draw_ridge(d, start, end)
-    if start == HEAD:
+    if end in (NECK, spine.end):  # no piece lies behind these ends
         d.line(ellipse(*spine.node(end)), INK, 2 * LINE)
-    cut = {HEAD: (), NECK: (start, end)}.get(start, (end,) if end in TAIL else ())
-    with segment(d, spine, species.skin, start, end, cut):
+    cut = end in TAIL
+    with segment(d, spine, species.skin, start, end, inked_start=start != NECK, cut=cut):
         species.draw_markings(d)
     with d.clip(spine.outline(start, end, cut)):
         d.fill(spine.band(0.3, 1.1), species.belly.base)
@@ -191,7 +192,8 @@ def foot(species, skin):
     horn(d, r * 0.8, (x + r, y - r * 0.5), (x + r * 1.8, y - r * 0.3), (x + r * 2.3, y + r * 0.5))
     toe(species.toe, 2.5)
     shank = Tube(ankle, _between(ankle, ball, 0.5, 0.95), ball)
-    with hide(d, shank.outline(), skin, shade=4, light=2):
+    d.line(shank.outline(), INK, 2 * LINE)
+    with segment(d, shank, skin, lit_side=1):
         for u in (0.7, 1.1, 1.5):
             crease(d, 1.5, shank.at(u, 1.1), shank.at(u + 0.1, 0.5), shank.at(u + 0.05, -0.1), opacity=0.5)
     if species.sickle:

@@ -52,7 +52,8 @@ def draw_arm(d, skin):
 
 
 def ridge(d, start, end):
-    for u, height in ((1.2, 16), (2.1, 21), (2.8, 23), (3.5, 20), (4.2, 17), (4.85, 14), (5.55, 11), (6.3, 8)):
+    for u, height in ((1.2, 16), (2.1, 21), (2.8, 23), (3.5, 20), (4.1, 17),
+                      (4.66, 14), (5.22, 11), (5.72, 9), (6.3, 7)):
         if start <= u < end:
             with d.group(*SPINE.at(u, -0.95), rotate=SPINE.heading(u)):
                 horn(d, height * 0.95, (0, 2), (1, -height * 0.5), (height * 0.4, -height), ORANGE, line=2.4)
@@ -72,6 +73,6 @@ SPECIES = Species(
     shoulder=(-24, -90), hinge=(0, 8), eye=(-30, -20, 9.5),
     gait=Gait(speed=180, cycle=0.8, stance=0.52, lift=19, bounce=3.5, lean=-2),
     lunge={"x": -30, "y": -4, "tilt": -7, "neck": -12, "head": 20},
-    slump={"y": -53, "tilt": -9, "neck": -34, "head": 33, "tail": 15},
+    slump={"y": -53, "tilt": -9, "neck": -34, "head": 33, "tail": 25},
     draw_skull=skull, draw_jaw=jaw, draw_arm=draw_arm, draw_ridge=ridge, draw_markings=markings,
 )

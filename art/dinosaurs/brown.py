@@ -75,6 +75,6 @@ SPECIES = Species(
     shoulder=(-24, -85), hinge=(0, 5), eye=(-22, -11, 7.5),
     gait=Gait(speed=120, cycle=1.5, stance=0.42, lift=26, bounce=-4, lean=-5),
     lunge={"x": -22, "y": -2, "tilt": -4, "neck": -18, "head": 22},
-    slump={"y": -59, "tilt": -5, "neck": -64, "head": 65, "tail": 13},
+    slump={"y": -59, "tilt": -5, "neck": -64, "head": 65, "tail": 17},
     draw_skull=skull, draw_jaw=jaw, draw_arm=draw_arm, draw_ridge=ridge, draw_markings=markings,
 )

@@ -78,7 +78,7 @@ def head(kind, gape=22):
 @frame("small_dino_head_img.png")
 def kill_counter_icon():
     d = Drawing(64, 58)
-    d.place(head("green", gape=16), 46, 31, scale=0.36, rotate=8)
+    d.place(head("green", gape=16), 44, 31, scale=0.345, rotate=8)
     return d
 
 

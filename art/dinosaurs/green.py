@@ -72,7 +72,8 @@ def draw_arm(d, skin):
 
 
 def ridge(d, start, end):
-    for u, size in ((1.1, 24), (2.15, 31), (2.85, 34), (3.55, 29), (4.2, 24), (4.85, 20), (5.55, 16), (6.3, 12)):
+    for u, size in ((1.3, 24), (2.15, 31), (2.85, 34), (3.55, 29), (4.1, 24),
+                    (4.64, 20), (5.2, 16), (5.7, 13), (6.3, 11)):
         if start <= u < end:
             with d.group(*SPINE.at(u, -0.97), rotate=SPINE.heading(u)):
                 plate(d, size)
@@ -92,6 +93,6 @@ SPECIES = Species(
     shoulder=(-26, -110), hinge=(2, 12), eye=(-36, -28, 10.5),
     gait=Gait(speed=200, cycle=0.8, stance=0.58, lift=22, bounce=5, lean=-1),
     lunge={"x": -20, "y": -6, "tilt": -9, "neck": -10, "head": 10},
-    slump={"y": -54, "tilt": -17, "neck": -42, "head": 47, "tail": 19},
+    slump={"y": -54, "tilt": -17, "neck": -42, "head": 47, "tail": 29},
     draw_skull=skull, draw_jaw=jaw, draw_arm=draw_arm, draw_ridge=ridge, draw_markings=markings,
 )

@@ -44,7 +44,7 @@ def _bake(rig, species, name, duration, pose_at, rate=KEYS_PER_SECOND):
         turns = {"body": pose["tilt"], "neck": pose["neck"], "head": pose["head"], "jaw": -pose["jaw"]}
         turns |= {"near_arm": pose["arm"], "far_arm": 14 + pose["arm"] - 2 * pose["arm_swing"]}
         for piece in range(3):
-            turns[f"tail{piece}"] = pose_at(time - piece * TAIL_LAG).get("tail", 0) * (1 - pose["limp"] * piece * 0.35)
+            turns[f"tail{piece}"] = pose_at(time - piece * TAIL_LAG).get("tail", 0) * (1 - pose["limp"] * piece * 0.55)
         for side in ("near", "far"):
             turns |= zip((f"{side}_thigh", f"{side}_shin", f"{side}_foot"), _leg_turns(species, pose, side))
         animation.key("body", "move", time, pose["x"], pose["y"], ease="linear")
@@ -95,7 +95,7 @@ def _walk(gait, time):
 def _attack(lunge):
     """The bite lands as the animation ends, and the next one starts from the same pose."""
     clenched = {name: value * 0.55 for name, value in lunge.items()}
-    coiled = {"x": 13, "y": -5, "tilt": 8, "neck": 9, "head": 6, "jaw": 32, "tail": -9, "arm": 35}
+    coiled = {"x": 13, "y": -5, "tilt": 8, "neck": 9, "head": 6, "jaw": 32, "tail": -8, "arm": 22}
     gaping = lunge | {"head": lunge["head"] + 17, "jaw": 48, "tail": 3, "arm": 20, "near_tip": 24}
     shut = lunge | {"head": lunge["head"] - 4, "tail": 5, "arm": -15, "near_tip": 24}
     return _timeline(
@@ -106,8 +106,8 @@ def _attack(lunge):
 
 def _hit():
     """Starts already flinching, since rapid fire only ever shows the first frames."""
-    flinch = {"x": 7, "y": -2, "tilt": 3, "neck": 5, "head": 5, "jaw": 18, "tail": -5, "arm": 25}
-    recoil = {"x": 13, "y": -4, "tilt": 7, "neck": 10, "head": 9, "jaw": 32, "tail": -12, "arm": 50, "far_tip": -10}
+    flinch = {"x": 7, "y": -2, "tilt": 3, "neck": 5, "head": 5, "jaw": 18, "tail": -5, "arm": -10}
+    recoil = {"x": 13, "y": -4, "tilt": 7, "neck": 10, "head": 9, "jaw": 32, "tail": -10, "arm": -24}
     return _timeline((0, flinch, "out"), (0.075, recoil, "smooth"), (0.25, {"y": -3, "jaw": 10}, "linear"))
 
 
@@ -115,7 +115,7 @@ def _die(species):
     howl = {"x": 14, "y": 3, "tilt": 17, "neck": 12, "head": 16, "jaw": 46, "tail": -13, "arm": 65, "far_y": 12}
     kick = -1.17 * species.leg[0][1]
     flat = species.slump | {
-        "jaw": 9, "arm": 42, "limp": 1, "near_x": kick, "near_y": 14, "near_tip": 150,
+        "jaw": 9, "arm": -20, "limp": 1, "near_x": kick, "near_y": 14, "near_tip": 150,
         "far_x": kick, "far_y": 30, "far_tip": 170,
     }
     landing = flat | {"neck": flat["neck"] * 0.6, "head": flat["head"] * 0.9, "jaw": 24, "tail": -8}

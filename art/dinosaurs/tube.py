@@ -55,19 +55,18 @@ class Tube:
         """A lengthwise stripe, long enough to cover the rounded ends."""
         return polygon(*self.side(v0, -1, self.end + 1), *self.side(v1, self.end + 1, -1))
 
-    def outline(self, start=0, end=None, cut=()):
-        """The stretch between two places, rounded at each unless it is one of those in `cut`."""
+    def outline(self, start=0, end=None, cut=False):
+        """The stretch between two places, rounded at both, or `cut` square at its end."""
         end = self.end if end is None else end
-        tip = [] if end in cut else self._cap(end, False)
-        root = [] if start in cut else self._cap(start, True)
-        return polygon(*self.side(-1, start, end), *tip, *self.side(1, end, start), *root)
+        tip = [] if cut else self._cap(end, False)
+        return polygon(*self.side(-1, start, end), *tip, *self.side(1, end, start), *self._cap(start, True))
 
-    def open_outline(self, start, end, cut=()):
-        """The line around a stretch, left open at its end, and at its start if that is cut."""
+    def open_outline(self, start, end, inked_start):
+        """The line around a stretch, left open at its end, and at its start unless that is inked."""
         def through(points):
             return polygon(*points)[:-1]
 
-        if start not in cut:
+        if inked_start:
             return through(self.side(1, end, start) + self._cap(start, True) + self.side(-1, start, end))
         return through(self.side(1, start, end)) + through(self.side(-1, start, end))
 

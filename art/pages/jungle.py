@@ -169,6 +169,7 @@ def foreground():
         fern(d, x, y, size, leaf, rim)
     for mirror in (False, True):
         with d.group(WIDTH if mirror else 0, mirror=mirror):
-            for x, y, length, angle in ((-20, 20, 200, 128), (-10, 0, 230, 88), (30, -30, 190, 112), (-30, 70, 150, 140)):
+            for x, y, length, angle in ((-20, 20, 200, 128), (-10, 0, 230, 88), (30, -30, 190, 112),
+                                        (-30, 70, 150, 140)):
                 frond(d, x, y, length * (0.85 if mirror else 1), angle, leaf, rim, droop=0.22)
     return d

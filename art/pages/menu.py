@@ -1,7 +1,7 @@
 """The main menu's key art, the logo and the page about the game."""
 
 from dinosaurs import figures as dinosaurs
-from dinosaurs.anatomy import hide, horn, stripe
+from dinosaurs.anatomy import hide, horn
 from dinosaurs.tube import Tube
 from hunter import figure as hunter
 from hunter.effects import brass_case, muzzle_flash
@@ -53,22 +53,24 @@ def key_art():
 def logo():
     """The name, caught between a pair of jaws."""
     d = widgets.centred(420, 170)
-    maw = "M-204,-8C-196,-62 -120,-77 0,-77S196,-62 204,-8C196,44 120,62 0,62S-196,44 -204,-8Z"
+    maw = "M-176,-30C-170,-62 -120,-72 0,-72S170,-62 176,-30C180,44 120,62 0,62S-180,44 -176,-30Z"
     d.line(maw, INK, 8)
     d.fill(maw, d.gradient((0.2, RED.shade), (1, mix(RED.shade, INK, 0.7)), radial=True))
     for mirror in (False, True):
         with d.group(mirror=mirror):
-            for x, y, length in ((17, -72, 17), (50, -71, 18), (83, -68, 19), (116, -62, 20), (140, 42, -20)):
+            for x, y, length in ((17, -68, 15), (50, -67, 16), (83, -65, 17), (116, -61, 19)):
                 horn(d, 20, (x, y), (x, y + length * 0.5), (x - 3, y + length * 1.15), line=2.2)
-            horn(d, 20, (186, 18), (193, -6), (190, -30), line=2.5)
-            horn(d, 34, (162, -50), (174, 4), (160, 72), line=3)
-    lip = Tube((-202, -10, 3), (-172, -52, 9), (-100, -70, 8), (0, -74, 8), (100, -70, 8), (172, -52, 9), (202, -10, 3))
+            horn(d, 15, (186, -30), (192, -8), (188, 18), line=2.5)
+            fang = "M140,-58C156,-20 164,24 150,74C184,44 196,-8 178,-50Z"
+            with d.solid(fang, BONE, outline=4, shade=9, light=4):
+                d.line("M150,-34q10,4 20,0M155,-22q6,3 11,1", BONE.shade, 2)
+    lip = Tube((-202, -20, 3), (-172, -52, 9), (-100, -70, 8), (0, -73, 8), (100, -70, 8), (172, -52, 9), (202, -20, 3))
     with hide(d, lip.outline(), GREEN, shade=4):
-        for i in range(1, 18):
-            stripe(d, lip, i / 3, 9, 1.1, GREEN.shade)
-    headline(d, WORDS["name"][0], 0, 19, 66)
-    widgets.bone(d, -124, 35, 248, 44)
-    plain(d, WORDS["name"][1], 0, 66, 26, mix(RED.shade, INK, 0.45), weight=0.8, spacing=4.5)
+        for i in range(1, 30):
+            d.fill(ellipse(*lip.at(i / 5, 0.3 if i % 2 else -0.25), 3.6, 2.4), GREEN.shade, 0.8)
+    headline(d, WORDS["name"][0], 0, 17, 66)
+    widgets.bone(d, -124, 33, 248, 44)
+    plain(d, WORDS["name"][1], 0, 64, 26, mix(RED.shade, INK, 0.45), weight=0.8, spacing=4.5)
     return d
 
 
