@@ -36,15 +36,15 @@ def headline(d, words, x, y, size, face=(BRASS.light, BRASS.base, ORANGE.base), 
 def key_art():
     """The logo and the buttons cover the middle, and short screens see only y = 104 to 536."""
     d = jungle.landscape()
-    stand(d, dinosaurs.rig("green").pose("attack", 0.45), 922, 556, 1.72, shadow=110)
+    stand(d, dinosaurs.rig("green").pose("attack", 0.45), 938, 560, 1.7, shadow=110)
     jungle.crag(d)
     jungle.glow(d, 320, 410, 150, 120, BRASS.light, 0.6)
     stand(d, hunter.rig().pose("standAttackWithJiguanqiang", 0), 158, 512, 1.5, shadow=44)
     d.place(muzzle_flash(), 272, 428, scale=1.45)
     for x, y, turn in ((66, 372, 30), (44, 404, 100), (58, 452, 170)):
         d.place(brass_case(), x, y, scale=0.8, rotate=turn)
-    stand(d, dinosaurs.rig("blue").pose("attack", 0.45), 790, 596, 1.02)
-    stand(d, dinosaurs.rig("brown").pose("walk", 0.62), 468, 592, 0.84)
+    stand(d, dinosaurs.rig("blue").pose("attack", 0.45), 786, 583, 0.96)
+    stand(d, dinosaurs.rig("brown").pose("walk", 0.62), 478, 582, 0.76)
     d.place(jungle.foreground())
     return d
 
