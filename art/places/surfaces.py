@@ -4,7 +4,7 @@ import math
 
 from kit.drawing import box, ellipse, polygon
 from kit.palette import BONE, DARK_WOOD, INK, IRON, STONE, WOOD, mix
-from places.canvas import SHADOW, STRAW, limb, steps, tint
+from places.canvas import OLD_WOOD, SHADOW, STRAW, limb, steps, tint
 
 
 def beam(c, x0, y0, x1, y1, thickness=12, material=WOOD, nails=False):
@@ -24,6 +24,18 @@ def beam(c, x0, y0, x1, y1, thickness=12, material=WOOD, nails=False):
     if nails:
         for along in (7, length - 7):
             c.fill(ellipse(*at(along, 0), 1.7), INK)
+
+
+def trestle(c, foot, head, height):
+    """A tapering braced tower."""
+    tiers = steps(0, 1, 80 / height)
+    for low, high in zip(tiers, tiers[1:]):
+        below, above = (foot + (head - foot) * t for t in (low, high))
+        for side in (-1, 1):
+            beam(c, side * below, -low * height, -side * above, -high * height, 6, DARK_WOOD.toward(WOOD.base, 0.4))
+        beam(c, -above - 8, -high * height, above + 8, -high * height, 8, OLD_WOOD)
+    for side in (-1, 1):
+        beam(c, side * foot, 3, side * head, -height, 12, OLD_WOOD)
 
 
 def boards(c, x, y, width, height, material=WOOD, size=22):
