@@ -44,12 +44,15 @@ struct Rect {
     constexpr Vec2 centre() const { return {midX(), midY()}; }
     constexpr Size size() const { return {width, height}; }
 
-    // Edges count as inside for both tests.
+    // Edges count as inside for all these tests.
     constexpr bool contains(Vec2 point) const {
         return point.x >= x && point.x <= right() && point.y >= y && point.y <= top();
     }
     constexpr bool intersects(const Rect& other) const {
         return x <= other.right() && other.x <= right() && y <= other.top() && other.y <= top();
+    }
+    constexpr bool encloses(const Rect& other) const {
+        return contains({other.x, other.y}) && contains({other.right(), other.top()});
     }
     constexpr bool operator==(const Rect&) const = default;
 };

@@ -1,17 +1,44 @@
 // Pictures on the renderer. A texture is shared by whoever shows it and freed with its last user.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine {
 
 class Texture {
 public:
+    // Uploads to the director's view, and may alter `image` on the way. Null when it cannot, with
+    // the reason left in SDL's error.
+    static std::shared_ptr<const Texture> create(SDL_Surface& image);
+
     // In pixels.
-    Size size() const;
+    Size size() const { return size_; }
+    SDL_Texture* handle() const { return handle_.get(); }
+
+    bool isOpaque() const { return opaque_; }
+    // Whether nothing shows through this part (pixels from the top left).
+    bool isOpaque(const Rect& part) const;
+
+private:
+    // Pixels are counted row after row.
+    struct Run {
+        int begin, end;
+    };
+
+    void findOpaqueRuns(const SDL_Surface& image);
+
+    std::shared_ptr<SDL_Texture> handle_;
+    Size size_;
+    std::vector<Run> opaqueRuns_;
+    bool opaque_ = false;
 };
 using TexturePtr = std::shared_ptr<const Texture>;
 
@@ -27,6 +54,9 @@ class TextureCache {
 public:
     // Decodes the file only if nobody is using it already. Null, and logged, when it cannot.
     TexturePtr load(const std::string& path);
+
+private:
+    std::map<std::string, std::weak_ptr<const Texture>> loaded_;
 };
 
 TextureCache& textures();

@@ -14,6 +14,7 @@ struct SDL_Window;
 namespace engine {
 
 class Canvas;
+struct Device;
 
 class View {
 public:
@@ -27,10 +28,12 @@ public:
     ~View();
 
     // In pixels.
-    Size frameSize() const;
+    Size frameSize() const { return frameSize_; }
     // The frame size until it is set.
-    Size designSize() const;
-    void setDesignSize(Size size);
+    Size designSize() const { return designSize_; }
+    void setDesignSize(Size size) { designSize_ = size; }
+    // Pixels per design unit, across and up.
+    Vec2 pixelScale() const;
     // From a window position (pixels from the top left) to design coordinates.
     Vec2 toDesign(Vec2 windowPoint) const;
 
@@ -43,6 +46,15 @@ public:
     SDL_Renderer* renderer() const;
     // Null when offscreen.
     SDL_Window* window() const;
+
+private:
+    friend class Texture;
+
+    View(std::shared_ptr<Device> device, Size size);
+
+    std::shared_ptr<Device> device_;
+    std::unique_ptr<Canvas> canvas_;
+    Size frameSize_, designSize_;
 };
 
 }  // namespace engine

@@ -5,11 +5,15 @@
 // pose on track 0, and lets go of its bones on higher tracks.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/skeleton/Pose.h"
 
 namespace engine {
 
@@ -28,6 +32,8 @@ struct AnimationEvents {
 
 class Skeleton : public Node {
 public:
+    static constexpr int kTrackCount = 4;
+
     // Never null: files that cannot be read are logged and give a figure that shows nothing.
     static Handle<Skeleton> create(const SkeletonFiles& files);
     // Reads the files now, so that the first figure made from them costs no frame.
@@ -44,7 +50,31 @@ public:
     // What the track plays or holds; empty for nothing.
     std::string_view animation(int track) const;
 
-    void setTimeScale(float scale);
+    void setTimeScale(float scale) { timeScale_ = scale; }
+
+protected:
+    void onEnter() override;
+    void draw(Canvas& canvas, const Transform& toWorld) override;
+
+private:
+    enum class Mode { Idle, Once, Looping };
+    struct Track {
+        const Animation* animation = nullptr;  // an idle track may still hold its last pose
+        Mode mode = Mode::Idle;
+        double time = 0;
+        AnimationEvents events = {};
+        std::vector<const Animation*> queued = {};
+    };
+
+    const Animation* find(std::string_view name) const;
+    void replace(int track, Track with);
+    void advance(float seconds);
+    void finish(Track& track);
+
+    float timeScale_ = 1;
+    std::array<Track, kTrackCount> tracks_;
+    std::shared_ptr<const SkeletonData> data_;
+    Pose pose_;
 };
 
 }  // namespace engine

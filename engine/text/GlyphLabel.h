@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -20,8 +21,17 @@ public:
     // Never null. A character that the strip lacks leaves a gap.
     static Handle<GlyphLabel> create(const GlyphStrip& strip, const std::string& text);
 
-    const std::string& text() const;
+    const std::string& text() const { return text_; }
     void setText(const std::string& text);
+
+protected:
+    void draw(Canvas& canvas, const Transform& toWorld) override;
+
+private:
+    TexturePtr strip_;
+    Size cell_;
+    char first_ = 0;
+    std::string text_;
 };
 
 }  // namespace engine

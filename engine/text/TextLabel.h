@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -14,9 +15,17 @@ public:
     static Handle<TextLabel> create(const std::string& text, float fontSize,
                                     const std::string& family = "");
 
-    const std::string& text() const;
+    const std::string& text() const { return text_; }
     // Costs nothing when the text is the same.
     void setText(const std::string& text);
+
+protected:
+    void draw(Canvas& canvas, const Transform& toWorld) override;
+
+private:
+    std::string text_, family_;
+    float fontSize_ = 0;
+    TexturePtr texture_;
 };
 
 }  // namespace engine

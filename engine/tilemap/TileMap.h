@@ -8,6 +8,7 @@
 
 #include "engine/base/Value.h"
 #include "engine/scene/Node.h"
+#include "engine/tilemap/TileGrid.h"
 
 namespace engine {
 
@@ -26,9 +27,17 @@ public:
     // Never null: a map that cannot be read is logged and empty.
     static Handle<TileMap> create(const std::string& path);
 
-    const std::string& path() const;
+    const std::string& path() const { return path_; }
     // Null when the map has no such group.
     const ObjectGroup* group(std::string_view name) const;
+
+protected:
+    void draw(Canvas& canvas, const Transform& toWorld) override;
+
+private:
+    std::string path_;
+    TileGrid grid_;
+    std::vector<ObjectGroup> groups_;
 };
 
 }  // namespace engine
