@@ -1,0 +1,55 @@
+#include "actors/RoleDataManager.h"
+
+#include "actors/WeaponManager.h"
+#include "core/StoredKeys.h"
+#include "engine/storage/Settings.h"
+
+using namespace engine;
+
+namespace {
+
+void store(const char* key, int value) {
+    settings().setInt(key, value);
+    settings().flush();
+}
+
+void return_to_first_level() {
+    settings().setInt(StoredKey::kLevel, 1);
+    settings().setInt(StoredKey::kLives, 0);
+    settings().setInt(StoredKey::kLastGun, -1);
+    settings().setInt(StoredKey::kBlood, kFullBlood);
+}
+
+}  // namespace
+
+void RoleDataManager::initRoleGameData() {
+    return_to_first_level();
+    store(StoredKey::kGold, 0);
+    WeaponManager::getInstance()->init_all_weapons_when_first_enter_app();
+}
+
+void RoleDataManager::clearAllGameDataCacheWhenHasNoLife() {
+    settings().setInt(StoredKey::kGold, getUserGold() / 2);
+    settings().setBool(StoredKey::kPlayedGame, false);
+    return_to_first_level();
+    WeaponManager::getInstance()->reset_all_haves_weapon_bullet_nums();
+}
+
+void RoleDataManager::clearAllGameDataCacheWhenRestartGame() {
+    return_to_first_level();
+    settings().flush();
+}
+
+void RoleDataManager::setUserGold(int amount) { store(StoredKey::kGold, getUserGold() + amount); }
+int RoleDataManager::getUserGold() const { return settings().getInt(StoredKey::kGold); }
+
+void RoleDataManager::setUserBlood(int blood) { store(StoredKey::kBlood, blood); }
+int RoleDataManager::getUserBlood() const { return settings().getInt(StoredKey::kBlood); }
+
+void RoleDataManager::addUserLife(int lives) { store(StoredKey::kLives, getUserNowLife() + lives); }
+int RoleDataManager::getUserNowLife() const { return settings().getInt(StoredKey::kLives); }
+
+void RoleDataManager::saveAllBulletNumsAndType(WEAPON_TYPE gun, int bullets) {
+    WeaponManager::getInstance()->save_bullets_num_by_type(gun, bullets);
+    store(StoredKey::kLastGun, gun);
+}

@@ -1,0 +1,137 @@
+#include "core/GameApp.h"
+
+#include "actors/RoleDataManager.h"
+#include "actors/WeaponManager.h"
+#include "core/EventNames.h"
+#include "core/GameHelper.h"
+#include "core/GlobalNotificationCenter.h"
+#include "core/HelperFunction.h"
+#include "core/LocalVaribles.h"
+#include "core/PayTools.h"
+#include "core/Random.h"
+#include "core/StoredKeys.h"
+#include "core/TimerTools.h"
+#include "engine/audio/Speaker.h"
+#include "engine/base/Log.h"
+#include "engine/render/FrameCache.h"
+#include "engine/render/View.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/Settings.h"
+#include "frontend/EntryScene.h"
+#include "tasks/TaskManager.h"
+#include "tasks/TaskTools.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Size kBaseDesignSize{960, 640};
+constexpr double kFrameInterval = 1.0 / 60;
+
+void play_requested_music(const Event& event) {
+    const std::string_view request = event.data ? event.dataAs<char>() : "";
+    if (request != kMenuMusicRequest && request != kGameMusicRequest) return;
+    const char* track = request == kMenuMusicRequest ? menu_music
+                        : Random::draw(2) == 1       ? game_music2
+                                                     : game_music1;
+    logDebug("music: %s", track);
+    GameHelper::getInstance()->getSoundUtils()->playMusic(track, true);
+}
+
+}  // namespace
+
+GameApp::~GameApp() {
+    TaskManager::deleteTaksToolsInstance();
+    WeaponManager::free();
+    PAY_TOOLS::PayTools::purge();
+    LocalVaribles::purge();
+    GlobalNotificationCenter::purge();
+    GameHelper::purge();
+}
+
+bool GameApp::onLaunch() {
+    if (!director().view()) director().setView(View::openWindow("My Game"));
+    if (!director().view()) return false;
+    setDesignResoulution(*director().view());
+    initlize_data();
+    director().setStepSeconds(kFrameInterval);
+
+    std::vector<std::string> sheets;
+    HELPER_FUNCITON_4_GAME::setLoadingContentsByScene(sheets, LOADING_LAUNCH);
+    for (const std::string& sheet : sheets) frames().addSheet(sheet);
+
+    load_task_data();
+    HELPER_FUNCITON_4_GAME::loadingPlist(LOADING_LAUNCH, [this] { load_plist_callback(); });
+    return true;
+}
+
+void GameApp::onBackground() {
+    director().setAnimating(false);
+    events().dispatch(EventName::kEnterBackground);
+    speaker().pauseMusic();
+}
+
+void GameApp::onForeground() {
+    director().setAnimating(true);
+    speaker().resumeMusic();
+    events().dispatch(EventName::kPauseGame);
+}
+
+void GameApp::setDesignResoulution(View& view) {
+    const Size frame = view.frameSize();
+    logDebug("screenSize width :%f === height :%f", frame.width, frame.height);
+    const bool isWide = frame.width * kBaseDesignSize.height > frame.height * kBaseDesignSize.width;
+    logDebug("%s", isWide ? "y > x" : "y < x");
+
+    Size design = kBaseDesignSize;
+    if (isWide) {
+        design.height = frame.height * design.width / frame.width;
+    } else {
+        design.width = frame.width * design.height / frame.height;
+    }
+    view.setDesignSize(design);
+}
+
+void GameApp::initlize_data() {
+    if (!settings().getBool(StoredKey::kEnteredApp)) {
+        RoleDataManager().initRoleGameData();
+        settings().setBool(StoredKey::kEnteredApp, true);
+        settings().setInt(StoredKey::kMusic, 1);
+        settings().setInt(StoredKey::kEffect, 1);
+        settings().setInt(StoredKey::kSceneEntries, 0);
+        settings().flush();
+    }
+
+    events().listen(EventName::kPlayMusic, play_requested_music);
+    events().listen(EventName::kStopMusic, [](const Event&) {
+        GameHelper::getInstance()->getSoundUtils()->stopBgMusic();
+    });
+
+    TimerTools::getInstance()->getSmallGiftCurrTime();
+    TimerTools::getInstance()->getEveryDayCurrTime();
+    TimerTools::deleteTimerInstance();
+}
+
+void GameApp::load_task_data() {
+    // The table itself says whether it needs filling; the flag could be out of step with it.
+    const bool isNewTable = TaskTools::getInstance()->initTaksInfo();
+    settings().setBool(StoredKey::kFirstTimeOpenGame, false);
+    TaskTools::getInstance()->loadTaskSQLData();
+    TaskTools::deleteTaksToolsInstance();
+
+    TaskManager* tasks = TaskManager::getInstance();
+    if (isNewTable || settings().getBool(StoredKey::kDrawDailyTasks)) {
+        tasks->EveryDayloadTaskData();
+        // Before the flag goes, or a restart would bring back an earlier day's progress.
+        tasks->flush();
+        settings().setBool(StoredKey::kDrawDailyTasks, false);
+    } else {
+        tasks->loadTaskData();
+    }
+    settings().flush();
+}
+
+void GameApp::load_plist_callback() {
+    logDebug("the start-up sheets are loaded");
+    director().runScene(EntryScene::createScene());
+}

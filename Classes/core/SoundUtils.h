@@ -1,0 +1,28 @@
+// Plays music and effects while the player's stored switches allow it.
+#pragma once
+
+#include <string>
+
+#include "core/Sounds.h"
+#include "engine/input/EventDispatcher.h"
+
+class SoundUtils {
+public:
+    SoundUtils();
+    ~SoundUtils();
+    SoundUtils(const SoundUtils&) = delete;
+    SoundUtils& operator=(const SoundUtils&) = delete;
+
+    void playMusic(const std::string& file, bool loop);
+    void playEffect(const std::string& file);
+    void stopBgMusic();
+    void stopAllEffect();
+
+    // Both store the switch. Switching music on starts the last track again, once.
+    void control_music(bool on);
+    void control_effect(bool on);
+
+private:
+    std::string m_lastMusic;
+    engine::EventDispatcher::ListenerId m_musicListener, m_effectListener;
+};
