@@ -2,7 +2,7 @@
 
 from kit.catalogue import job
 from kit.drawing import box
-from kit.palette import BRASS, DARK_WOOD, INK, IRON, PLUM, RED, SAND, STONE, TEAL
+from kit.palette import BRASS, DARK_WOOD, HAZE, INK, IRON, PLUM, RED, SAND, STONE, TEAL, mix
 from places import bones, plants, props, ruins
 from places.canvas import CLAY, GLOOM, SHADOW, WORDS, steps
 from places.street import Street, dirt_road
@@ -34,8 +34,9 @@ def beast_gate(c):
         for side in (-1, 1):
             c.fill(f"M{side * 18},-88L{side * 44},-102Q{side * 44},-78 {side * 18},-88Z", BRASS.base)
             c.line(f"M{side * 33},-95v9", INK, 3)
-        c.cord("".join(f"M{x},-180V4" for x in (-80, -55, -11, 11, 55, 80)) + "M-96,-126h192M-96,-50h192", IRON.light, 5)
-        rivets(c, [(x, y) for x in (-80, -55, -11, 11, 55, 80) for y in (-126, -50)], BRASS)
+        bars = (-80, -55, -11, 11, 55, 80)
+        c.cord("".join(f"M{x},-180V4" for x in bars) + "M-96,-126h192M-96,-50h192", IRON.light, 5)
+        rivets(c, [(x, y) for x in bars for y in (-126, -50)], BRASS)
     c.put(bones.trophy, 0, -300, 1.5)
     c.put(signboard, 0, -204, words=WORDS["arena"], width=170, size=32, material=RED.toward(INK, 0.25),
           colour=BRASS.light)
@@ -58,7 +59,8 @@ def pit(c):
 
 @job("map/speicalLevelMap")
 def arena(root):
-    s = Street("arena", WIDTH)
+    s = Street("arena", WIDTH, air=mix(HAZE, PLUM.light, 0.6))
+    s.tint_sky(PLUM.shade, RED.base, 0.55)
     s.far.scatter(plants.palm, 300, (-50, -20), (0.8, 1))
     s.middle.put(props.palisade, 0, -90, length=WIDTH, height=110)
     s.middle.row(lookout, 210, 880, 1552, 2222, y=-40)

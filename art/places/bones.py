@@ -7,7 +7,8 @@ from places.plants import footing
 
 
 def bone(c):
-    c.shape("M-16,-3H16C18,-12 30,-8 25,0C30,8 18,12 16,3H-16C-18,12 -30,8 -25,0C-30,-8 -18,-12 -16,-3Z", BONE, 1.7, 2.5)
+    outline = "M-16,-3H16C18,-12 30,-8 25,0C30,8 18,12 16,3H-16C-18,12 -30,8 -25,0C-30,-8 -18,-12 -16,-3Z"
+    c.shape(outline, BONE, 1.7, 2.5)
 
 
 def tusk(c, material=BONE):

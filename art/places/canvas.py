@@ -5,6 +5,7 @@ A set piece is a function of a canvas. It stands on (0, 0) and, as y runs down, 
 
 import math
 import random
+from contextlib import contextmanager
 
 from kit.catalogue import CAPTIONS
 from kit.drawing import Drawing, blob, polygon
@@ -89,6 +90,13 @@ class Canvas(Drawing):
     def put(self, piece, x, y=0, scale=1, rotate=0, mirror=False, **options):
         with self.group(x, y, scale, rotate, mirror):
             piece(self, **options)
+
+    @contextmanager
+    def own_dice(self, seed=0):
+        """What is drawn in the block comes out the same anywhere, and changes nothing drawn after it."""
+        shared, self.dice = self.dice, random.Random(seed)
+        yield
+        self.dice = shared
 
     def row(self, piece, *xs, y=0, **options):
         for x in xs:

@@ -1,12 +1,12 @@
 """The third map: a mining camp in a red canyon full of fossils."""
 
 from kit.catalogue import job
-from kit.drawing import box, ellipse, polygon
-from kit.palette import BONE, BRASS, DARK_WOOD, HAZE, INK, IRON, KHAKI, ORANGE, PLUM, RED, SAND, STEEL, STONE, TEAL, WOOD
-from kit.palette import mix
+from kit.drawing import box, polygon
+from kit.palette import BONE, BRASS, DARK_WOOD, HAZE, INK, IRON, KHAKI, ORANGE, PLUM, RED, SAND, STEEL, STONE, TEAL
+from kit.palette import WOOD, mix
 from places import bones, plants, props
-from places.canvas import CLAY, DRY_LEAF, GLOOM, OLD_WOOD, SHADOW, WORDS, spline, steps, tint, trail
-from places.street import Street, dirt_road, ridge
+from places.canvas import CLAY, DRY_LEAF, GLOOM, OLD_WOOD, WORDS, spline, steps, tint, trail
+from places.street import Street, dirt_road, ridge, timber_post
 from places.surfaces import beam, claw_marks, crack, rivets, signboard, trestle
 
 DUST = mix(HAZE, ORANGE.light, 0.3)
@@ -192,7 +192,6 @@ def walls(s):
     for x, width, height in ((-40, 460, 470), (1220, 380, 226), (2110, 400, 226), (3300, 420, 470),
                              (4790, 380, 226), (5730, 520, 226), (7020, 420, 460)):
         s.middle.put(cliff, x, width=width, height=height)
-    s.middle.put(headframe, 2130, -222, 0.55)
     s.middle.row(hoodoo, 2820, 4020)
     s.middle.scatter(plants.cactus, 420, (-24, -6), (0.45, 0.75))
     s.middle.scatter(props.rocks, 380, (-8, 0), material=SANDSTONE)
@@ -201,15 +200,17 @@ def walls(s):
 def camp(c):
     c.put(caved_in_adit, 2000)
     c.put(fossil_dig, 3440)
+    for span in ((1740, 1900), (2110, 2290), (3060, 3840)):
+        c.scatter(props.rocks, 110, (6, 9), (0.35, 0.65), span, material=SANDSTONE)
     c.put(crack, 2150, -250, length=90)
     c.put(railway, 1330, 4, length=880)
     c.put(railway, 4500, 4, length=700)
     for x, piece in (
-        (90, plants.cactus), (230, props.rocks), (560, tent), (720, props.stores), (1300, props.lamp_post),
+        (90, plants.cactus), (230, props.rocks), (560, tent), (720, props.stores), (1340, props.barrel),
         (1470, ore_cart), (1590, ore_cart), (1730, explosives), (2190, crystals), (2290, spoil_heap),
-        (2990, plants.dead_tree), (3740, crystals), (3830, props.lamp_post), (4700, locomotive), (4910, ore_cart),
-        (5030, ore_cart), (5260, headframe), (5160, spoil_heap), (6110, tent), (6280, explosives),
-        (6480, plants.cactus), (6620, crystals), (4450, crystals),
+        (3010, plants.dead_tree), (3740, crystals), (3850, spoil_heap), (4700, locomotive), (4910, ore_cart),
+        (5030, ore_cart), (5260, headframe), (4510, props.lamp_post), (6110, tent), (6280, explosives),
+        (6480, plants.cactus), (6620, crystals), (5130, crystals),
     ):
         c.put(piece, x)
     c.put(props.signpost, 350, words=WORDS["mine"])
@@ -219,13 +220,14 @@ def camp(c):
 
 @job("map/1_3")
 def canyon(root):
-    s = Street("canyon", air=DUST, depths=(0.62, 0.38, 0.14))
+    s = Street("canyon", air=DUST, depths=(0.62, 0.42, 0.18))
+    s.tint_sky(BONE.base, BRASS.light, 0.36)
     walls(s)
     dirt_road(s.near, OCHRE, OCHRE.toward(SANDSTONE.shade, 0.4))
     camp(s.near)
     s.near.scatter(plants.grass, 210, (6, 12), (0.6, 1.1), material=DRY_LEAF)
     s.near.scatter(plants.agave, 640, (8, 12), (0.5, 0.8))
-    s.near.scatter(props.rock, 520, (128, 140), (0.35, 0.6), material=SANDSTONE.toward(OCHRE.shade, 0.5))
-    s.houses((1040, 3), (2650, 1), (4160, 2), (5750, 3))
-    s.way_out()
+    s.near.scatter(props.rocks, 620, (104, 122), (0.25, 0.42), material=SANDSTONE.toward(OCHRE.shade, 0.5))
+    s.houses((1040, 3), (2690, 1), (4160, 2), (5750, 3))
+    s.way_out(timber_post)
     s.save(root / "map/1_3.tmx")

@@ -5,7 +5,7 @@ from kit.drawing import box, ellipse, polygon
 from kit.palette import BLUE, BONE, HAZE, ORANGE, PLUM, TEAL, WHITE, Material, mix
 from places.canvas import MAP_HEIGHT, SKY, Canvas, limb, steps, tint
 from places.street import LEVEL_WIDTH, ridge
-from places.tilemap import flatten, save_map
+from places.tilemap import save_map
 
 ZENITH, HORIZON = mix(BLUE.light, BLUE.base, 0.12), mix(BONE.light, ORANGE.light, 0.2)
 CLOUD = Material(WHITE, mix(WHITE, BONE.base, 0.25), mix(HAZE, BLUE.light, 0.2))
@@ -15,16 +15,20 @@ ASH = CLOUD.toward(PLUM.light, 0.3)
 
 
 def sky(c):
-    c.fill(box(0, SKY, c.width, MAP_HEIGHT), c.gradient((0, ZENITH), (0.36, mix(HAZE, BLUE.light, 0.2)), (0.6, HORIZON)))
+    daylight = c.gradient((0, ZENITH), (0.36, mix(HAZE, BLUE.light, 0.2)), (0.6, HORIZON))
+    c.fill(box(0, SKY, c.width, MAP_HEIGHT), daylight)
     for radius, opacity in ((96, 0.16), (68, 0.26), (44, 1)):
         c.fill(ellipse(170, -392, radius), tint(BONE.light, opacity))
 
 
 def cloud(c):
     with c.clip(box(-260, -160, 520, 160)):
-        for x, y, rx, ry in ((c.roll(30), -34, 66, 42), (-78, -8, 62, 26), (84, -6, 70, 28), (0, -2, 70, 26)):
-            c.shape(c.puff(x, y, rx, ry, 38), CLOUD, 0, 9, 0)
-    c.line(f"M-170,-2H{c.roll(150, 200)}M{c.roll(-90, 0)},12h110", CLOUD.base, 7)
+        left, right, height = -c.roll(40, 110), c.roll(40, 120), c.roll(22, 50)
+        c.fill(c.puff(c.roll(30), -height * 0.7, 62, height, 38), CLOUD.base)
+        for x in (left, right):
+            c.fill(c.puff(x, -5, 64, c.roll(14, 30), 38), CLOUD.base)
+        c.fill(c.puff(right / 3, 4, (right - left) / 2 + 30, 15, 30), mix(CLOUD.base, CLOUD.shade, 0.55))
+    c.line(f"M{left - 84},-1H{right + 90}", mix(CLOUD.base, CLOUD.shade, 0.55), 6)
 
 
 def mountain(c, material=RANGE):
@@ -100,4 +104,4 @@ def distance(root):
     treeline(c, 96, TEAL.toward(HAZE, 0.62))
     treeline(c, 44, TEAL.toward(HAZE, 0.48))
     c.fill(box(0, 0, c.width, MAP_HEIGHT), mix(TEAL.base, HAZE, 0.48))
-    save_map(root / "map/yuanjing.tmx", flatten((c, HAZE, 0)))
+    save_map(root / "map/yuanjing.tmx", c.render())

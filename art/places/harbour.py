@@ -1,11 +1,11 @@
 """The fourth map: a wrecked harbour that runs up to an old temple."""
 
 from kit.catalogue import job
-from kit.drawing import box, ellipse, polygon
-from kit.palette import BLUE, BONE, BRASS, DARK_WOOD, HAZE, INK, IRON, ORANGE, RED, SAND, STEEL, STONE, TEAL, WHITE, WOOD
-from kit.palette import mix
+from kit.drawing import box, ellipse
+from kit.palette import BLUE, BONE, BRASS, DARK_WOOD, HAZE, INK, IRON, ORANGE, PLUM, RED, SAND, STEEL, STONE, TEAL
+from kit.palette import WHITE, WOOD, mix
 from places import bones, plants, props, ruins
-from places.canvas import GLOOM, OLD_WOOD, SHADOW, STRAW, WORDS, limb, sag, steps, tint, trail
+from places.canvas import DEEP_LEAF, GLOOM, OLD_WOOD, SHADOW, STRAW, WORDS, limb, sag, steps, tint, trail
 from places.street import Street, paved_road, puddle, ridge
 from places.surfaces import beam, claw_marks, lashing, siding
 
@@ -25,7 +25,7 @@ def surf(c, width):
 
 
 def sea(c):
-    c.fill(box(0, HORIZON, c.width, -HORIZON), SEA.light)
+    c.fill(box(0, HORIZON, c.width, -HORIZON), mix(SEA.light, ORANGE.light, 0.3))
     for depth, tone in ((126, mix(SEA.light, SEA.base, 0.5)), (96, SEA.base), (48, mix(SEA.base, SEA.shade, 0.45))):
         c.fill(ridge(c, depth - 5, depth + 5, 70), tone)
     c.scatter(wave, 90, (-132, -96), (0.4, 0.7))
@@ -65,7 +65,7 @@ def wreck(c):
         with c.solid("M-226,-156H-130V-104Q40,-76 222,-128Q206,-20 140,30H-190Q-222,-50 -226,-156Z", WOOD):
             siding(c, -230, -160, 460, 192, WOOD.toward(DARK_WOOD.base, 0.4), 17)
             c.cord("M-230,-92Q20,-52 226,-112", BRASS.shade, 5)
-            c.fill(polygon((20, 30), (6, -20), (34, -26), (26, -52), (84, -44), (104, -60), (110, -24), (136, 30)), GLOOM)
+            c.fill("M20,30L6,-20L34,-26L26,-52L84,-44L104,-60L110,-24L136,30Z", GLOOM)
             c.cord("M48,-46q-4,30 4,70M76,-44q-2,30 2,70M102,-44q0,30 -2,70", WOOD.base, 6)
         for x, y in ((-196, -126), (-160, -126), (-140, -50), (-86, -44), (-32, -42)):
             c.shape(ellipse(x, y, 9), IRON.toward(GLOOM, 0.6), 3, 0, 0, BRASS.shade)
@@ -154,25 +154,22 @@ def lifebuoy(c):
 
 
 def bay(s):
-    for x, scale in ((1450, 0.8), (2980, 0.55), (3900, 0.7)):
-        s.far.put(props.rocks, x, HORIZON + 2, scale * 1.5)
-        s.far.put(plants.palm, x, HORIZON - 60 * scale, scale * 0.4)
-    s.far.put(ruins.pyramid, 6200, -130, 0.7)
-    s.far.fill(ridge(s.far, 150, 180, 220, (SHORE + 300, s.width + 200)), plants.LEAF.base)
-    s.far.scatter(plants.bush, 120, (-146, -130), (0.7, 1.1), (SHORE + 300, s.width))
+    s.far.put(ruins.pyramid, 6380, -90, 0.8)
+    s.far.scatter(plants.tree, 170, (-40, 0), (0.5, 0.7), (SHORE + 300, s.width + 100))
+    s.far.scatter(plants.bush, 90, (-90, -50), (1, 1.5), (SHORE + 260, s.width + 100))
     c = s.middle
     sea(c)
     c.put(lighthouse, 400, -84, 0.95)
     c.put(wreck, 1780, -44)
-    c.put(sea_serpent, 2980, -92, 0.9)
-    c.put(wreck, 3560, -118, 0.36, mirror=True)
+    c.put(sea_serpent, 3130, -88, 1)
     for x, drums in ((4060, 2), (4160, 3), (4290, 4)):
         c.put(ruins.column, x, -44, 0.7, c.roll(9), drums=drums, whole=drums == 4)
         c.put(surf, x, -44, width=50)
-    c.shape(ridge(c, 60, 90, 200, (SHORE, s.width + 200)), SAND, shade=0, light=6)
-    c.shape(ridge(c, 144, 160, 240, (SHORE + 260, s.width + 200)), plants.LEAF, shade=0, light=8)
-    c.scatter(plants.bush, 130, (-130, -20), (0.8, 1.3), (SHORE + 300, s.width))
-    c.put(ruins.pyramid, 5180, -30, 1.1)
+    c.shape(ridge(c, 50, 70, 200, (SHORE, s.width + 200)), SAND, shade=0, light=6)
+    for y, material in ((-96, DEEP_LEAF), (-50, DEEP_LEAF), (-4, plants.LEAF)):
+        for x in steps(SHORE + 200 - y, s.width + 40, 110):
+            c.put(plants.bush, x + c.roll(20), y + c.roll(8), c.roll(1, 1.3), material=material)
+    c.put(ruins.pyramid, 5180, -8, 1.15)
     for x in (4450, 4600, 4800, 5600, 5960, 6480, 6700, 6990):
         c.put(plants.palm, x, -30, height=c.roll(220, 320), lean=c.roll(-70, 40))
 
@@ -180,26 +177,28 @@ def bay(s):
 def quay(c):
     for x, count in ((20, 6), (1300, 8), (2880, 4), (3960, 3)):
         c.put(bollards, x, -4, count=count)
-    for x, width in ((4330, 280), (5440, 230), (6280, 370)):
+    for x, width in ((4330, 190), (5400, 300)):
         c.put(ruins.wall, x, -4, width=width)
-    for x, drums in ((4880, 2), (5480, 3), (6290, 4), (6560, 1)):
+    for x, drums in ((4880, 2), (6600, 3)):
         c.put(ruins.column, x, drums=drums, whole=False)
     for x, piece in (
-        (90, props.stores), (560, anchor), (700, props.lamp_post), (1330, crane), (1560, props.barrel),
-        (2040, rowing_boat), (2220, lifebuoy), (2900, net_rack), (3170, props.stores), (3290, props.lamp_post),
-        (3900, crane), (4130, props.strongbox), (4220, anchor), (4660, ruins.arch), (4660, bones.nest),
-        (4990, ruins.brazier), (5180, ruins.idol), (5370, ruins.brazier), (6430, ruins.idol), (6620, ruins.brazier),
-        (5560, props.pot), (4440, plants.cycad),
+        (60, props.stores), (560, anchor), (1330, crane), (1590, props.barrel),
+        (2040, rowing_boat), (2220, lifebuoy), (2920, net_rack), (3300, props.pot), (160, props.lamp_post),
+        (3900, crane), (4250, props.stores), (4660, ruins.arch), (4660, bones.nest), (5560, ruins.idol),
+        (4990, ruins.brazier), (5370, ruins.brazier), (6230, ruins.brazier),
+        (5180, props.pot), (4440, plants.cycad),
     ):
         c.put(piece, x)
-    c.put(props.signpost, 300, words=WORDS["harbour"])
-    c.put(plants.palm, 790, lean=-60, height=330)
+    c.put(bones.skeleton, 6450, 4, 0.7)
+    c.put(props.signpost, 330, words=WORDS["harbour"])
+    c.put(plants.palm, 770, lean=70, height=370)
     c.put(plants.palm, 2290, lean=-40, height=350)
 
 
 @job("map/1_4")
 def harbour(root):
-    s = Street("harbour", air=HAZE, depths=(0.55, 0.32, 0.12))
+    s = Street("harbour", air=mix(HAZE, RED.light, 0.3), depths=(0.52, 0.3, 0.12))
+    s.tint_sky(mix(PLUM.base, RED.base, 0.3), mix(RED.light, ORANGE.light, 0.2), 0.44)
     bay(s)
     paved_road(s.near, QUAY)
     s.near.scatter(puddle, 760, (50, 104), span=(0, SHORE), water=SEA.toward(QUAY.light, 0.5))

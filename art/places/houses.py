@@ -55,7 +55,8 @@ def iron_leaf(c):
 
 
 def _door(c, leaf, double):
-    c.put(leaf, -LEAF_WIDTH, -DOOR_HEIGHT)
+    with c.own_dice():
+        c.put(leaf, -LEAF_WIDTH, -DOOR_HEIGHT)
     if double:
         c.put(leaf, LEAF_WIDTH, -DOOR_HEIGHT, mirror=True)
 
@@ -72,13 +73,14 @@ def window(c, lit, shutter=TEAL, width=56, height=62):
             for side in (-1, 1):
                 c.shape(f"M0,{y}Q{side * 8},0 {side * -x},8V{y}Z", ORANGE, 1.2, 3, 0, ORANGE.shade)
             c.line(f"M0,{y}v{height}M{x},2h{width}", DARK_WOOD.base, 3.5)
-    for left in (x - 23, -x + 5) if lit else (x, 0):
-        span = 18 if lit else width / 2
-        with c.solid(c.slab(left, y - 1, span, height + 2, 0.8), shutter, shade=3):
-            for slat in steps(y + 9, -y - 8, 8):
-                c.groove(f"M{left + 4},{slat}h{span - 8}", shutter)
-    if not lit:
-        beam(c, x - 10, 10, -x + 10, -8, 11, WOOD, nails=True)
+    with c.own_dice():
+        for left in (x - 23, -x + 5) if lit else (x, 0):
+            span = 18 if lit else width / 2
+            with c.solid(c.slab(left, y - 1, span, height + 2, 0.8), shutter, shade=3):
+                for slat in steps(y + 9, -y - 8, 8):
+                    c.groove(f"M{left + 4},{slat}h{span - 8}", shutter)
+        if not lit:
+            beam(c, x - 10, 10, -x + 10, -8, 11, WOOD, nails=True)
     beam(c, x - 11, -y + 7, -x + 11, -y + 7, 9, WOOD)
 
 
@@ -92,8 +94,8 @@ def cabin(c, lit):
     with c.solid(c.slab(104, -318, 42, 110), STONE):
         masonry(c, 100, -320, 50, 112, STONE, (24, 17))
     c.shape(c.cobble(98, -328, 54, 14), STONE)
-    with c.solid(polygon((-170, -190), (0, -322), (170, -190)), WOOD):
-        boards(c, -170, -330, 340, 142, WOOD.toward(SAND.base, 0.3))
+    with c.solid(polygon((-172, -190), (-172, -216), (0, -330), (172, -216), (172, -190)), WOOD):
+        boards(c, -174, -330, 348, 142, WOOD.toward(SAND.base, 0.3))
         c.line("M-190,-176L0,-312L190,-176", SHADOW, 44)
     for y in steps(-14, -188, 25):
         with c.solid(box(-178 + c.roll(4), y - 13, 356, 27, 12), c.vary(WOOD), shade=8, light=4):
@@ -117,7 +119,8 @@ def cabin(c, lit):
     c.put(plants.fern, -176, 6, 0.65)
     _door(c, plank_leaf, False)
     if lit:
-        c.put(_smoke, 126, -328)
+        with c.own_dice():
+            c.put(_smoke, 126, -328, 0.85)
 
 
 def inn(c, lit):
@@ -185,7 +188,7 @@ def depot(c, lit):
 
 
 def house(build, lit):
-    """The whole picture. A closed house is dark and cold, and has a bar of shadow for a doorstep."""
+    """The whole picture. A closed house is dimmed and cooled as if by dusk."""
     c = Canvas(WIDTH, HEIGHT, (WIDTH / 2, HEIGHT - APRON))
     c.fill(ellipse(0, 3, 228, 11), SHADOW)
     if not lit:
@@ -198,20 +201,16 @@ def house(build, lit):
     return c
 
 
-def doorway(lit):
-    """The room behind the door: lamplit with its chest, or dark and stripped."""
+def light(furniture, lit):
+    """The room behind the door: lamplit, or dark once it has been raided."""
     c = Canvas(DOOR_WIDTH, DOOR_HEIGHT, (LEAF_WIDTH, DOOR_HEIGHT))
     opening = box(-LEAF_WIDTH, -DOOR_HEIGHT, DOOR_WIDTH, DOOR_HEIGHT)
     centre, rim = (BONE.light, ORANGE.light) if lit else (IRON.shade, GLOOM)
     c.fill(opening, c.gradient((0, centre), (1, rim), radial=True))
     c.fill(box(-LEAF_WIDTH, -30, DOOR_WIDTH, 30), BRASS.base if lit else IRON.shade)
     c.line("M-34,-30l-18,30M-11,-30l-6,30M11,-30l6,30M34,-30l18,30M-55,-30h110", tint(INK, 0.3), 1.5)
-    return c, opening
-
-
-def light(furniture, lit):
-    c, opening = doorway(lit)
-    c.put(furniture, 0, -24, 0.8)
+    if lit:
+        c.put(furniture, 0, -24, 0.8)
     c.put(props.lantern, 0, -DOOR_HEIGHT, lit=lit)
     c.fill(opening, tint(BRASS.light, 0.45) if lit else tint(GLOOM, 0.75))
     c.line(opening, INK, 3)

@@ -5,12 +5,12 @@ from kit.drawing import box, ellipse, polygon
 from kit.palette import BLUE, BONE, BRASS, DARK_WOOD, HAZE, INK, IRON, ORANGE, PLUM, RED, SAND, STONE, TEAL, WHITE, WOOD
 from kit.palette import mix
 from places import bones, plants, props
-from places.canvas import DEEP_LEAF, DRY_LEAF, GLOOM, LEAF, SHADOW, SKY, STRAW, WORDS, sag, steps, tint, trail
-from places.street import Street, dirt_road, puddle
-from places.surfaces import beam, boards, claw_marks, lashing, thatch
+from places.canvas import DEEP_LEAF, DRY_LEAF, GLOOM, LEAF, SHADOW, SKY, STRAW, WORDS, limb, sag, steps, tint, trail
+from places.street import Street, dirt_road, puddle, timber_post
+from places.surfaces import beam, boards, claw_marks, crack, lashing, thatch
 
 MIST = mix(HAZE, TEAL.light, 0.55)
-LOAM = WOOD.toward(SAND.base, 0.4).toward(STONE.base, 0.25)
+LOAM = WOOD.toward(SAND.base, 0.55)
 WATER = BLUE.toward(TEAL.light, 0.5)
 CANE = DRY_LEAF.toward(STRAW.base, 0.55)
 WET_ROCK = STONE.toward(TEAL.shade, 0.4)
@@ -99,9 +99,9 @@ def hide_rack(c):
     for x, y in ((-52, -128), (52, -128), (-56, -32), (56, -32), (-42, -80), (42, -80)):
         c.line(f"M{x},{y}L{66 if x > 0 else -66},{y * 1.04}", STRAW.light, 2)
     skin = "M-52,-128Q-20,-112 0,-134Q20,-112 52,-128Q30,-100 44,-80Q30,-56 56,-32Q14,-48 0,-14Q-14,-48 -56,-32"
-    with c.solid(skin + "Q-30,-56 -44,-80Q-30,-100 -52,-128Z", ORANGE.toward(SAND.shade, 0.55), shade=6):
+    with c.solid(skin + "Q-30,-56 -44,-80Q-30,-100 -52,-128Z", PLUM.toward(BONE.shade, 0.6), shade=6):
         for y in steps(-112, -50, 20):
-            c.fill(f"M-28,{y + 8}Q0,{y - 12} 28,{y + 8}Q0,{y} -28,{y + 8}Z", DARK_WOOD.light)
+            c.fill(f"M-28,{y + 8}Q0,{y - 12} 28,{y + 8}Q0,{y} -28,{y + 8}Z", PLUM.base)
     for x in (-68, 68):
         beam(c, x, 4, x, -158, 9)
     beam(c, -82, -144, 82, -142, 8)
@@ -150,20 +150,29 @@ def corpse_flower(c):
 
 
 def waterfall(c):
-    for y, reach, size in ((-250, 130, 2), (-170, 170, 2.2), (-84, 210, 2.3), (0, 250, 2.2)):
-        for x in steps(-reach, reach, 125):
-            c.put(props.rock, x + c.roll(14), y, size, material=WET_ROCK)
-            c.put(plants.moss, x, y - 50 * size, 1.3, width=70)
+    c.put(plants.crown, 0, -372, material=DEEP_LEAF)
+    for y, reach in ((-270, 90), (-210, 150), (-140, 170), (-70, 220), (0, 250)):
+        for x in steps(-reach, reach, 100):
+            with c.group(x + c.roll(16), y + c.roll(14), c.roll(1.5, 2.1), c.roll(14)):
+                c.shape(c.cobble(-38, -50, 76, 58), c.vary(WET_ROCK, 0.5), 1.2, 9, 4)
+                c.put(c.dice.choice((plants.moss, plants.grass, crack)), 0, -48, 0.7)
+    c.row(plants.fern, -200, 130, y=-190)
     with c.solid("M-44,-356Q0,-366 44,-356Q62,-300 70,0H-70Q-62,-300 -44,-356Z", WATER, shade=14, light=8):
         for _ in range(30):
             c.line(f"M{c.roll(54)},{-c.roll(30, 350)}v{c.roll(24, 70)}", c.dice.choice((WHITE, WATER.light)), 3)
     c.shape(ellipse(0, -4, 230, 26), WATER, shade=0, light=5)
+    c.shape(c.puff(0, -354, 44, 8, 14), WATER.toward(WHITE, 0.7), 0, 3)
     for x in (-70, 66, -24, 24):
         c.shape(c.puff(x, -26, 38, 20, 18), BONE.toward(WHITE, 0.7).toward(WATER.light, 0.2), 0, 7)
 
 
 def sunbeam(c):
     c.fill(polygon((0, SKY), (46, SKY), (310, 0), (190, 0)), tint(BONE.light, 0.16))
+
+
+def far_trunk(c):
+    width = c.roll(14, 40)
+    c.shape(limb((0, 0, width * 1.4), (c.roll(20), -220, width), (c.roll(40), SKY, width)), DEEP_LEAF, 0, 0, 5)
 
 
 def canopy(c, y, material, gaps):
@@ -177,9 +186,15 @@ def canopy(c, y, material, gaps):
 
 def forest(s):
     clearings = (660, 4150, 6420)
-    for span in ((-40, 360), (1020, 3800), (4500, 6100), (6800, s.width)):
-        for x in steps(*span, 200):
-            s.far.put(plants.tree, x + s.far.roll(50), 20, s.far.roll(0.8, 1.35), material=DEEP_LEAF)
+    for span in ((-40, 360), (1020, 3800), (4500, 6100), (6800, s.width + 60)):
+        s.far.fill(box(span[0], SKY, span[1] - span[0], -SKY), DEEP_LEAF.shade)
+        for x in span:
+            for y in steps(SKY, -40, 60):
+                s.far.put(plants.foliage, x + s.far.roll(24), y, rx=74, ry=48, material=DEEP_LEAF)
+        for x in steps(*span, 110):
+            s.far.put(far_trunk, x + s.far.roll(30))
+        for x in steps(*span, 330):
+            s.far.put(plants.tree, x + s.far.roll(50), 20, s.far.roll(0.7, 1.2), material=DEEP_LEAF)
     canopy(s.far, -440, DEEP_LEAF, clearings)
     s.far.scatter(plants.bush, 110, (-30, -6), (1.2, 1.8), material=DEEP_LEAF)
     s.middle.put(waterfall, 2760, -8)
@@ -214,7 +229,7 @@ def village(c):
         (560, fallen_log), (750, totem), (950, props.torch), (1480, props.pot), (1600, drums), (1800, cooking_fire),
         (1990, hide_rack), (2130, props.torch), (2480, corpse_flower), (2600, props.rocks), (2940, plants.cycad),
         (3130, props.pot), (3720, totem), (4270, props.torch), (4460, bones.nest), (4660, totem), (5320, hide_rack),
-        (5560, drums), (5790, cooking_fire), (6240, corpse_flower), (6420, fallen_log), (6610, bamboo),
+        (5560, drums), (5790, cooking_fire), (6620, bamboo),
         (200, plants.cycad), (2200, bamboo),
     ):
         c.put(piece, x)
@@ -224,7 +239,7 @@ def village(c):
 
 @job("map/1_2")
 def jungle(root):
-    s = Street("jungle", air=MIST, depths=(0.66, 0.38, 0.1))
+    s = Street("jungle", air=MIST, depths=(0.66, 0.42, 0.16))
     forest(s)
     dirt_road(s.near, LOAM, LEAF)
     s.near.scatter(puddle, 900, (64, 104), water=WATER.toward(LOAM.base, 0.35))
@@ -234,6 +249,6 @@ def jungle(root):
     s.near.scatter(plants.mushrooms, 700, (6, 10), (0.6, 0.9))
     s.near.scatter(plants.flowers, 480, (5, 9), material=PLUM.toward(RED.light, 0.4))
     s.near.scatter(plants.fern, 520, (142, 152), (0.6, 0.85), material=DEEP_LEAF)
-    s.houses((1220, 1), (3440, 3), (5000, 2), (6300, 1))
-    s.way_out()
+    s.houses((1220, 1), (3440, 3), (5000, 2), (6340, 1))
+    s.way_out(timber_post)
     s.save(root / "map/1_2.tmx")

@@ -1,7 +1,7 @@
 """The old temple builders' stonework, shared by the harbour and the arena."""
 
 from kit.drawing import box, ellipse
-from kit.palette import BONE, BRASS, INK, IRON, SAND, STONE, TEAL
+from kit.palette import BONE, BRASS, IRON, SAND, STONE, TEAL, mix
 from places import plants, props
 from places.canvas import GLOOM, SHADOW, steps
 from places.surfaces import crack, masonry
@@ -22,7 +22,7 @@ def column(c, drums=5, whole=True, material=LIMESTONE):
     top = -20 - drums * 46
     for y in steps(-66, top, 46):
         x = c.roll(2.5)
-        snapped = c.hewn((x - 26, y + 46), (x - 26, y - 8), (x - 8, y + 6), (x + 4, y), (x + 26, y + 28), (x + 26, y + 46))
+        snapped = f"M{x - 26},{y + 46}v-54l18,14l12,-6l22,28v18Z"
         drum = c.cobble(x - 27, y, 54, 46) if whole or y > top else snapped
         with c.solid(drum, c.vary(material), shade=11, light=3):
             c.groove("".join(f"M{x + flute},{y + 5}v36" for flute in (-15, -4, 8)), material, 1.4)
@@ -54,26 +54,28 @@ def wall(c, width=300, height=130, material=LIMESTONE):
         c.put(plants.moss, x + 23, y + 2, width=46)
 
 
-def idol(c, material=JADE):
+def idol(c, material=JADE.toward(LIMESTONE.base, 0.55)):
     """A dinosaur god's head on a plinth, facing left."""
     c.shape(c.cobble(-92, -30, 184, 33), LIMESTONE, shade=6)
     frieze(c, -78, -54, 156, LIMESTONE)
     for x, y, angle in ((10, -226, -5), (44, -216, 30), (66, -184, 62), (74, -146, 80), (74, -106, 92)):
         with c.group(x, y, rotate=angle):
-            c.shape("M-19,12L-10,-24H8L19,12Z", material.toward(BRASS.shade, 0.4))
-    c.fill("M-92,-160H20v60H-84Z", GLOOM)
+            c.shape("M-19,12L-10,-24H8L19,12Z", JADE)
+    c.fill("M-92,-160H20v60H-84Z", mix(material.shade, GLOOM, 0.4))
     for x in steps(-90, -20, 22):
-        c.shape(f"M{x},-152l8,24l10,-24ZM{x + 12},-102l7,-18l8,18Z", BONE.toward(material.base, 0.3), 1.8, 3, 0)
+        c.shape(f"M{x},-152l8,24l10,-24ZM{x + 12},-102l7,-18l8,18Z", material, 1.8, 3, 0)
     head = ("M-36,-54L-30,-78H-84Q-98,-84 -96,-106H-10Q14,-126 -10,-148H-104Q-116,-190 -92,-200H-70L-62,-192H-40"
             "Q-30,-232 12,-230Q76,-224 78,-150L72,-54Z")
     with c.solid(head, material, 2.6, 14, 5):
         c.groove("M22,-128a14,14 0 1 1 14,14a7,7 0 1 1 6,-10M-100,-160H-4Q30,-150 16,-104M-84,-178a6,6 0 1 1 6,6"
                  "M-20,-70h80M40,-196l14,10l-6,14", material, 2.6)
+        c.groove("M-30,-88H80M34,-88V-54M20,-152H80M52,-152v64", material)
         c.put(crack, -56, -194, 0.6)
-    c.shape("M-22,-188L22,-202Q24,-172 0,-172Q-16,-174 -22,-188Z", BRASS)
-    c.line("M2,-193v17", INK, 4)
+    c.shape("M-22,-188L22,-202Q24,-172 0,-172Q-16,-174 -22,-188Z", material, shade=-6, light=0)
     c.cord("M-28,-190L28,-208", material.light, 6)
     c.put(plants.moss, 46, -54, width=56)
+    c.put(plants.moss, -82, -199, width=40)
+    c.put(plants.vine, 50, -214, length=110)
 
 
 def pyramid(c):

@@ -6,19 +6,33 @@ from kit.palette import BLUE, BONE, BRASS, DARK_WOOD, GREEN, HAZE, INK, IRON, LE
 from kit.palette import TEAL, WOOD, mix
 from places import bones, plants, props
 from places.canvas import GLOOM, KERB, SHADOW, SKY, WORDS, Canvas, limb, steps, tint
+from places.distance import cloud, volcano
 from places.street import GROUND, START, exit_sign, finish_line
 from places.surfaces import beam, boards, claw_marks, masonry, rivets, signboard
-from places.tilemap import Marker, flatten, save_map
+from places.tilemap import Marker, save_map
 
 WIDTH = 1792
 PRODUCTS = ("shouqiang", "penzi", "chongfengqiang", "jiguanqiang", "lengbingqi", "blood")
 FIRST_BAY, BAY = 372, 152
 PRODUCT_Y, LEVEL_Y, PRICE_Y = -170, -105, -74  # centres, on the canvas
+PLASTER = SAND.toward(WOOD.light, 0.3)
+WAINSCOT = TEAL.toward(WOOD.shade, 0.4)
 BAIZE = TEAL.toward(BONE.base, 0.42)
 
 
+def bare_brick(c):
+    c.fill(c.lump(0, 0, 52, 26), mix(PLASTER.base, PLASTER.shade, 0.3))
+    for x, y in ((-28, -13), (1, -13), (-14, 1)):
+        c.fill(c.cobble(x, y, 27, 12), PLASTER.shade)
+
+
 def room(c):
-    boards(c, 0, SKY, WIDTH, -SKY, WOOD.toward(DARK_WOOD.base, 0.35), 38)
+    boards(c, 0, SKY, WIDTH, 118, WOOD.toward(DARK_WOOD.base, 0.35), 38)
+    c.fill(box(0, -400, WIDTH, 270), PLASTER.base)
+    c.scatter(bare_brick, 190, (-370, -160))
+    c.fill(box(0, -400, WIDTH, 24), SHADOW)
+    boards(c, 0, -130, WIDTH, 90, WAINSCOT, 24)
+    beam(c, -10, -132, WIDTH + 10, -132, 10)
     masonry(c, 0, -46, WIDTH, 46, STONE.toward(WOOD.shade, 0.4), (52, 23))
     beam(c, -10, -48, WIDTH + 10, -48, 10, DARK_WOOD)
     c.fill(box(0, SKY, WIDTH, 118), tint(GLOOM, 0.45))
@@ -73,7 +87,7 @@ def window(c):
     """A round-headed window on the jungle, centred on the origin."""
     pane = "M-44,44V-10a44,44 0 0 1 88,0V44Z"
     with c.solid(pane, BLUE.toward(HAZE, 0.7), 0, 0, 0):
-        c.fill("M-40,44L2,-12h16L60,44Z", mix(BLUE.shade, HAZE, 0.55))
+        c.put(cloud, 10, -14, 0.25)
         c.put(plants.bush, -6, 62, 0.8, material=plants.LEAF.toward(HAZE, 0.4))
     c.cord("M0,-54v98M-44,0h88", WOOD.base, 3)
     c.cord(pane, WOOD.light, 7)
@@ -113,7 +127,7 @@ def rack(c):
     left, width = FIRST_BAY - BAY / 2 - 8, BAY * len(PRODUCTS) + 16
     c.fill(box(left + 6, -220, width, 176), SHADOW)
     with c.solid(box(left, -230, width, 178, 4), DARK_WOOD, 3):
-        boards(c, left, -230, width, 178, DARK_WOOD, 29)
+        boards(c, left, -230, width, 178, WAINSCOT.toward(INK, 0.15), 29)
     for y in (-232, -50):
         beam(c, left - 10, y, left + width + 10, y, 13, WOOD, nails=True)
     markers = []
@@ -186,8 +200,8 @@ def counter(c):
 def way_out(c):
     """An open door with daylight falling through it."""
     c.fill(polygon((-76, 0), (76, 0), (50, 104), (-190, 104)), tint(BRASS.light, 0.3))
-    with c.solid(box(-78, -204, 156, 204), BONE.toward(HAZE, 0.5), 0, 0, 0):
-        c.fill("M-90,-40L10,-150h24L140,-40Z", mix(BLUE.base, HAZE, 0.6))
+    with c.solid(box(-78, -204, 156, 204), BLUE.toward(HAZE, 0.8), 0, 0, 0):
+        c.put(volcano, -6, -46, 0.34)
         c.row(plants.bush, -50, 60, y=-30, material=plants.LEAF.toward(HAZE, 0.45))
         c.fill(box(-80, -34, 160, 36), SAND.light)
         c.put(plants.fern, 66, -14, 0.8)
@@ -220,8 +234,8 @@ def shop(root):
         c.put(props.lantern, x, -348, 1.2)
     markers = rack(c)
     c.put(props.crate, 330, 6, 0.8)
-    c.put(props.strongbox, 1170, 6, 0.85)
+    c.put(props.sack, 1180, 6, 0.85)
     c.put(counter, 1386)
     c.put(way_out, WIDTH - 126)
     markers += [START, finish_line(WIDTH), Marker("events", "showArrowArea", 1150, GROUND, WIDTH - 1150, 190)]
-    save_map(root / "map/shop.tmx", flatten((c, HAZE, 0)), markers)
+    save_map(root / "map/shop.tmx", c.render(), markers)

@@ -1,14 +1,15 @@
 """What every outdoor map is made of: planes of scenery, a road, houses and the way out."""
 
 from kit.drawing import box, ellipse, polygon
-from kit.palette import BONE, BRASS, DARK_WOOD, GREEN, HAZE, INK, STONE, WOOD, mix
+from kit.palette import BONE, BRASS, DARK_WOOD, GREEN, HAZE, INK, SAND, STONE, WOOD, mix
 from places import bones, houses, props
-from places.canvas import KERB, SHADOW, WORDS, Canvas, spline, steps, tint, trail
+from places.canvas import KERB, SHADOW, SKY, WORDS, Canvas, spline, steps, tint, trail
 from places.surfaces import beam, crack, lashing, lettering
 from places.tilemap import Marker, flatten, save_map
 
 LEVEL_WIDTH = 7040
 GROUND = 110  # the line that the actors walk on
+WASH_BAND = 8  # the sky's wash is laid in flat bands, to spend few of the map's 256 colours
 START = Marker("role", "role", 140, GROUND, 120, 190)
 
 
@@ -17,11 +18,19 @@ def finish_line(width):
 
 
 class Street:
-    """Three canvases, far to near; the farther one is, the more of the air's colour it takes."""
+    """Canvases from the sky to the signs. `depths` say how far `far`, `middle` and `near` fade into the air."""
 
-    def __init__(self, seed, width=LEVEL_WIDTH, air=HAZE, depths=(0.58, 0.36, 0.12)):
+    def __init__(self, seed, width=LEVEL_WIDTH, air=HAZE, depths=(0.6, 0.42, 0.17)):
         self.far, self.middle, self.near = (Canvas(width, seed=f"{seed} {plane}") for plane in range(3))
+        self.sky, self.signs = Canvas(width), Canvas(width)
         self.width, self.air, self.depths, self.markers = width, air, depths, [START]
+
+    def tint_sky(self, zenith, horizon, strength):
+        """Gives the place its own hour of the day, by a wash over the distance that all maps share."""
+        for y in range(SKY, 0, WASH_BAND):
+            share = min(1, (y - SKY) / 400)
+            colour = tint(mix(zenith, horizon, share), strength * (1 - share / 4))
+            self.sky.fill(box(0, y, self.width, WASH_BAND), colour)
 
     def houses(self, *lots):
         """Marks (x, kind) lots; the game stands the houses on them."""
@@ -34,13 +43,13 @@ class Street:
                        {"belong": name}),
             ]
 
-    def way_out(self, post=None):
-        self.near.put(gate, self.width - 190, post=post or timber_post)
+    def way_out(self, post):
+        self.signs.put(gate, self.width - 190, post=post)
         self.markers.append(finish_line(self.width))
 
     def save(self, path):
-        planes = zip((self.far, self.middle, self.near), self.depths)
-        save_map(path, flatten(*((canvas, self.air, depth) for canvas, depth in planes)), self.markers)
+        planes = zip((self.sky, self.far, self.middle, self.near, self.signs), (0, *self.depths, 0))
+        save_map(path, flatten(self.air, list(planes)), self.markers)
 
 
 def ridge(c, low, high, step, span=None):
@@ -100,21 +109,29 @@ def dirt_road(c, soil, verge):
     c.shape(polygon(*back, *reversed(brink)), verge, 1.6, 4, 3, mix(verge.shade, INK, 0.4))
 
 
+def _sand_drift(c, stone):
+    sand = SAND.toward(stone.base, 0.4)
+    c.fill(c.lump(0, 0, 84, 11) + c.lump(c.roll(60), 8, 56, 8), sand.base)
+    c.line("M-50,-2q20,-5 44,-2M6,5q18,-4 36,-1", sand.light, 2)
+    for _ in range(2):
+        c.put(_pebble, c.roll(60), c.roll(8), c.roll(0.6, 1.1), material=stone)
+
+
 def paved_road(c, stone):
-    """Flagstones, larger toward the viewer, with a few gone."""
-    c.fill(box(0, -8, c.width, KERB + 8), mix(stone.shade, stone.base, 0.2))
-    for top, height, length in ((-8, 15, 62), (7, 24, 84), (31, 28, 100), (59, 33, 118), (92, 40, 136)):
-        x = -c.roll(0, length)
-        while x < c.width:
-            width = length * c.roll(0.7, 1.35)
-            if top > 20 and c.roll(0, 1) < 0.05:
-                for share in (0.25, 0.5, 0.75):
-                    c.put(_pebble, x + width * share, top + c.roll(8, height - 8), c.roll(0.8, 1.4), material=stone)
-            else:
-                c.shape(c.cobble(x + 1.5, top + 1.2, width - 3, height - 2.4), c.vary(stone, 0.3), 0, 2, 2)
+    """Flagstones seen at a slant, larger toward the viewer, with a few gone to sand."""
+    c.fill(box(0, -8, c.width, KERB + 8), mix(stone.shade, stone.base, 0.35))
+    for top, height in ((3, 12), (15, 15), (30, 18), (48, 22), (70, 27), (97, 33)):
+        x = -c.roll(0, 60)
+        while x < c.width + 60:
+            width = (50 + height * 2.4) * c.roll(0.7, 1.35)
+            c.raw(f'<g transform="translate({x},{top}) skewX(-42)">')
+            c.shape(c.cobble(2, 1, width - 4, height - 2), c.vary(stone, 0.4), 0, 2, 1.5)
+            c.raw("</g>")
             x += width
-    c.scatter(crack, 240, (14, 96), (0.6, 1), rotate=50, colour=stone.shade)
-    c.line(f"M0,-8H{c.width}", mix(stone.shade, INK, 0.6), 2)
+    c.scatter(crack, 240, (14, 96), (0.6, 1), rotate=70, colour=stone.shade)
+    c.scatter(_sand_drift, 430, (40, 120), stone=stone)
+    for x in steps(0, c.width, 74):
+        c.shape(c.cobble(x, -11, 74, 14), c.vary(stone), 1.5, 6, 2, mix(stone.shade, INK, 0.5))
 
 
 def timber_post(c):

@@ -25,12 +25,12 @@ class Marker(NamedTuple):
     properties: dict = {}
 
 
-def flatten(*planes):
-    """Lays (canvas, air colour, amount of air) planes over each other, the farthest first."""
+def flatten(air, planes):
+    """Lays (canvas, depth) planes over each other, the farthest first; at depth 1 only the air's colour is left."""
     strip = Image.new("RGBA", (planes[0][0].width, MAP_HEIGHT))
-    for canvas, air, amount in planes:
+    for canvas, depth in planes:
         image = canvas.render()
-        veiled = Image.blend(image, Image.new("RGBA", image.size, air), amount)
+        veiled = Image.blend(image, Image.new("RGBA", image.size, air), depth)
         veiled.putalpha(image.getchannel("A"))
         strip.alpha_composite(veiled)
     return strip

@@ -5,7 +5,7 @@ from kit.drawing import box, ellipse, polygon
 from kit.palette import BLUE, BONE, BRASS, DARK_WOOD, INK, IRON, PLUM, RED, SAND, STEEL, STONE, TEAL, WOOD
 from places import bones, plants, props
 from places.canvas import CLAY, DRY_LEAF, GLOOM, OLD_WOOD, SHADOW, STRAW, WORDS, sag, steps, trail
-from places.street import START, Street, dirt_road, ridge
+from places.street import START, Street, dirt_road, ridge, timber_post
 from places.surfaces import beam, boards, claw_marks, crack, masonry, shingles, siding, signboard, trestle
 
 PRAIRIE = DRY_LEAF.toward(plants.LEAF.base, 0.25)
@@ -30,7 +30,7 @@ def boarded_window(c, width=70, height=70):
 
 
 def shopfront(c, words, paint, skyline):
-    """An abandoned store, with a barricade where its door was."""
+    """An abandoned store, with no door to tempt the player."""
     paint = paint.toward(STONE.light, 0.42)
     front = f"M-130,0{SKYLINES[skyline]}V0Z"
     with c.solid(front, paint):
@@ -54,7 +54,7 @@ def shopfront(c, words, paint, skyline):
 
 
 def bank(c):
-    """Brick, with a hole where something came through."""
+    """Brick, with something boarded up inside."""
     brick = CLAY.toward(STONE.base, 0.3)
     with c.solid(c.slab(-160, -232, 320, 234), brick):
         masonry(c, -162, -234, 324, 238, brick, (34, 17))
@@ -73,6 +73,8 @@ def bank(c):
     for x in (46, 80):
         c.fill(f"M{x - 9},-110q9,{x / 10 - 12} 18,0q-9,9 -18,0Z", BRASS.base)
         c.line(f"M{x},-113v7", INK, 2.4)
+    beam(c, -8, -74, 130, -84, 14, OLD_WOOD, True)
+    beam(c, 6, -136, 128, -126, 14, OLD_WOOD, True)
     for y, xs in ((-56, (40, 78)), (-38, (14, 52, 92, 116)), (-19, (-14, 24, 62, 98, 130))):
         for x in xs:
             with c.group(x, y + 10, rotate=c.roll(22)):
@@ -219,7 +221,7 @@ def outskirts(s):
 
 
 def main_street(c):
-    for x, length in ((-10, 330), (640, 190), (2900, 200), (4130, 330), (5150, 260), (6180, 420)):
+    for x, length in ((-10, 330), (640, 190), (2900, 200), (4130, 250), (5150, 260), (6180, 420)):
         c.put(props.fence, x, -2, length=length)
     c.put(props.bunting, 1640, -256, span=420, rise=10)
     c.put(props.bunting, 4700, -262, span=330, rise=-60)
@@ -229,9 +231,9 @@ def main_street(c):
     ):
         c.put(shopfront, x, words=WORDS[name], paint=paint, skyline=skyline)
     for x, piece in (
-        (600, wagon), (770, plants.cactus), (1320, props.stores), (1750, well), (1850, props.lamp_post), (1930, hay),
-        (2316, props.barrel), (2990, water_tower), (3450, notice_board), (3570, props.lamp_post), (4230, wagon),
-        (4400, props.stores), (4830, hay), (5030, bank), (5290, props.lamp_post), (6030, burnt_house),
+        (620, wagon), (1320, props.stores), (1750, well), (1850, props.lamp_post), (1930, hay),
+        (2316, props.barrel), (2990, water_tower), (3450, notice_board), (4290, plants.cycad),
+        (4400, props.stores), (4830, hay), (5030, bank), (6030, burnt_house),
         (6250, grave), (6330, grave), (6420, plants.dead_tree), (6490, grave), (6610, plants.cactus),
     ):
         c.put(piece, x)
@@ -251,6 +253,6 @@ def town(root):
     s.near.scatter(plants.fern, 620, (3, 6), (0.5, 0.8))
     s.near.scatter(plants.flowers, 540, (4, 8), (0.6, 0.9))
     s.houses((1040, 1), (2610, 2), (3880, 3), (5590, 2))
-    s.way_out()
+    s.way_out(timber_post)
     s.markers.append(START._replace(group="Role", name="role_star"))
     s.save(root / "map/1_1.tmx")
