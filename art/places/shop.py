@@ -27,6 +27,7 @@ def bare_brick(c):
 
 
 def room(c):
+    c.fill(box(0, SKY, WIDTH, KERB - SKY), DARK_WOOD.base)
     boards(c, 0, SKY, WIDTH, 118, WOOD.toward(DARK_WOOD.base, 0.35), 38)
     c.fill(box(0, -400, WIDTH, 270), PLASTER.base)
     c.scatter(bare_brick, 190, (-370, -160))
