@@ -60,7 +60,10 @@ public:
 // SDL counts its subsystems' users without a lock, so that much is done on the caller's thread.
 MixerSpeaker::MixerSpeaker() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        thread_ = std::jthread([this](std::stop_token stop) { serve(stop); });
+        thread_ = std::jthread([this](std::stop_token stop) {
+            serve(stop);
+            SDL_TLSCleanup();  // its error text, which SDL frees only for threads of its own
+        });
     } else {
         logSilence();
     }

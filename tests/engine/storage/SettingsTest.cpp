@@ -1,0 +1,166 @@
+#include "engine/storage/Settings.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "support/Fakes.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string contentOf(const fs::path& file) {
+    std::ostringstream content;
+    content << std::ifstream(file, std::ios::binary).rdbuf();
+    return content.str();
+}
+
+// While it lives, no file of this process can grow.
+class FullDisk {
+public:
+    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        const rlimit none{0, limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &limit_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit limit_{};
+};
+
+struct SettingsStore : testing::Test {
+    void saveGold(int gold) const {
+        Settings store(file);
+        store.setInt("gold", gold);
+        EXPECT_TRUE(store.flush());
+    }
+
+    LogWatch log;
+    TemporaryDirectory folder;
+    const fs::path file = folder.path() / "settings.db3";
+};
+
+TEST_F(SettingsStore, AKillLeavesWhatWasFlushedAndNothingLater) {
+    const auto playAndDie = [this] {
+        Settings store(file);
+        store.setInt("gold", -7);
+        store.setBool("music", false);
+        store.flush();
+        store.setInt("gold", 8);
+        store.setInt("lives", 1);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+    const Settings store(file);
+    EXPECT_EQ(store.getInt("gold"), -7);
+    EXPECT_FALSE(store.getBool("music", true));
+    EXPECT_EQ(store.getInt("lives", 3), 3);
+}
+
+TEST_F(SettingsStore, AFlushWithoutChangesTouchesNoFile) {
+    saveGold(5);
+    Settings store(file);
+    store.setInt("gold", 5);
+    const FullDisk full;
+    EXPECT_TRUE(store.flush());
+}
+
+TEST_F(SettingsStore, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
+    saveGold(5);
+    const std::string sound = contentOf(file);
+    const std::string damaged[] = {
+        "",
+        sound.substr(0, 1),
+        sound.substr(0, sound.size() / 2),
+        std::string(5000, '?'),
+        sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xff'),
+    };
+    for (const std::string& content : damaged) {
+        folder.write("settings.db3", content);
+        saveGold(9);
+        EXPECT_EQ(log.takeErrors("settings.db3 is damaged"), 1);
+        EXPECT_EQ(Settings(file).getInt("gold"), 9);
+    }
+
+    for (std::size_t i = 0; i < std::size(damaged); ++i) {
+        const std::string suffix = i == 0 ? ".damaged" : ".damaged-" + std::to_string(i + 1);
+        EXPECT_TRUE(fs::exists(file.string() + suffix));
+        EXPECT_EQ(contentOf(file.string() + suffix), damaged[i]) << suffix;
+    }
+}
+
+TEST_F(SettingsStore, AJournalIsSetAsideWithItsDamagedFile) {
+    for (const std::string& content : {std::string(), std::string(5000, '?')}) {
+        const TemporaryDirectory saves;
+        saves.write("settings.db3", content);
+        saves.write("settings.db3-wal", "the last hour of play");
+        const Settings store(saves.path() / "settings.db3");
+        EXPECT_EQ(log.takeErrors("set aside"), 1);
+        EXPECT_EQ(contentOf(saves.path() / "settings.db3.damaged-wal"), "the last hour of play");
+    }
+}
+
+TEST_F(SettingsStore, OnAFullDiskTheSaveIsReadAndChangesWaitForRoom) {
+    saveGold(5);
+    for (const bool fullFromTheStart : {true, false}) {
+        std::optional<FullDisk> full;
+        if (fullFromTheStart) full.emplace();
+        std::optional<Settings> store(file);
+        if (!full) full.emplace();
+        const int gold = store->getInt("gold") + 1;
+        store->setInt("gold", gold);
+        const bool flushed = store->flush();
+        full.reset();
+
+        EXPECT_FALSE(flushed);
+        EXPECT_EQ(log.takeErrors("cannot save to"), 1);
+        EXPECT_TRUE(store->flush());
+    }
+    EXPECT_EQ(Settings(file).getInt("gold"), 7);
+}
+
+TEST_F(SettingsStore, ASaveThatCannotBeReadIsNotWrittenOver) {
+    saveGold(5);
+    std::optional<Database> other(file);
+    ASSERT_TRUE(other->execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE"));
+    Settings store(file);
+    other.reset();
+    EXPECT_EQ(log.takeErrors("will not be saved"), 1);
+
+    store.setInt("gold", 0);
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(store.getInt("gold", -1), 0);
+    EXPECT_EQ(Settings(file).getInt("gold"), 5);
+}
+
+TEST_F(SettingsStore, ThePaymentServicesThreadMayWriteAlongsideTheGame) {
+    constexpr int kRounds = 200;
+    Settings store(file);
+    const auto count = [&store](const char* key) {
+        for (int i = 0; i < kRounds; ++i) {
+            store.setInt(key, store.getInt(key) + 1);
+            EXPECT_TRUE(store.flush());
+        }
+    };
+    std::thread java(count, "platform");
+    count("gold");
+    java.join();
+
+    const Settings saved(file);
+    EXPECT_EQ(saved.getInt("platform"), kRounds);
+    EXPECT_EQ(saved.getInt("gold"), kRounds);
+}
+
+}  // namespace
