@@ -102,7 +102,7 @@ frame("task_orange_button.png")(partial(key, ORANGE))
 frame("buy_button.png")(partial(key, GREEN, 140, 54))
 # Files of their own: the desktop host asks its questions whatever sheets are loaded.
 picture("img/dialog/prompt_yes.png")(partial(key, GREEN.toward(GREEN.shade, 0.3), 200, 66))
-picture("img/dialog/prompt_no.png")(partial(key, RED, 200, 66))
+picture("img/dialog/prompt_no.png")(partial(key, BLUE.toward(BLUE.shade, 0.3), 200, 66))
 
 
 def key_caption(caption):
