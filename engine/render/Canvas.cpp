@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kQuadsPerBatch = 1024;
-constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
+constexpr std::array kQuadIndices{0, 1, 3, 1, 2, 3};
 
 // SDL's software renderer cuts the fractions off an upright quad's place, size and source. Whole
 // pixels leave it no seams, and this much of a texel keeps 63.99999 from becoming 63.
@@ -39,6 +39,13 @@ std::array<Vec2, 4> cornersOf(const Rect& rect) {
              {rect.right(), rect.y},
              {rect.right(), rect.top()},
              {rect.x, rect.top()}}};
+}
+
+// The software renderer takes a rectangle that is cut from its top left corner for a plain copy.
+// That is exact and quick for an upright picture, but wrong for one that lies on its side.
+bool needsOtherDiagonal(const Canvas::Vertex* quad) {
+    const Vec2 diagonal = quad[3].position - quad[1].position;
+    return quad[0].position.x == quad[1].position.x && diagonal.x * diagonal.y > 0;
 }
 
 }  // namespace
@@ -84,8 +91,6 @@ void Canvas::addQuad(const Texture* texture, bool opaque, const Rect& source, co
     batch_.blended = blended;
 
     const int first = static_cast<int>(batch_.vertices.size());
-    for (const int index : kQuadIndices) batch_.indices.push_back(first + index);
-
     // Each corner is mapped by itself, so that neighbouring quads meet in the very same points.
     const Transform toPixels = toPixels_ * toWorld;
     const Size texels = texture ? texture->size() : Size{1, 1};
@@ -99,6 +104,8 @@ void Canvas::addQuad(const Texture* texture, bool opaque, const Rect& source, co
                                    {std::min((texel.x + nudge) / texels.width, 1.0f),
                                     std::min((texel.y + nudge) / texels.height, 1.0f)}});
     }
+    const int turn = isSoftware_ && needsOtherDiagonal(&batch_.vertices[first]);
+    for (const int index : kQuadIndices) batch_.indices.push_back(first + (index + turn) % 4);
 }
 
 void Canvas::pushClip(const Rect& area) {

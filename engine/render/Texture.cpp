@@ -17,9 +17,10 @@
 namespace engine {
 namespace {
 
-// Alpha is the top byte, so the greater of two pixels is the more opaque.
+// The order that PNG files decode to. Alpha is the top byte, so the greater of two pixels is the
+// more opaque.
 using Pixel = std::uint32_t;
-constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ABGR8888;
 constexpr Pixel kColorBits = 0x00ffffff, kAlphaBits = ~kColorBits;
 
 Pixel* rowOf(const SDL_Surface& image, int y) {

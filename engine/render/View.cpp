@@ -12,7 +12,7 @@ namespace {
 Surface blankSurface(Size size) {
     return Surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width),
                                                   static_cast<int>(size.height), 32,
-                                                  SDL_PIXELFORMAT_RGB888));
+                                                  SDL_PIXELFORMAT_BGR888));
 }
 
 // Without a display SDL falls back on a driver that shows nothing, and reports success.
