@@ -20,7 +20,13 @@ void ActionRunner::step(double seconds) {
             run.playback.stopped = true;
         }
     }
-    std::erase_if(runs_, [](const auto& run) { return run->playback.stopped; });
+    // Freed once the list is whole again: a callback may hold the last handle to a node, whose
+    // destructor comes back here.
+    for (auto& run : runs_) {
+        if (run->playback.stopped) ended_.push_back(std::move(run));
+    }
+    std::erase(runs_, nullptr);
+    ended_.clear();
 }
 
 }  // namespace engine

@@ -25,7 +25,7 @@ private:
         int tag;
     };
     // Held by pointer, so that a callback can start more while its own run is in use.
-    std::vector<std::unique_ptr<Run>> runs_;
+    std::vector<std::unique_ptr<Run>> runs_, ended_;
 };
 
 ActionRunner& actionRunner();

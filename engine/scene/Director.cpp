@@ -18,8 +18,12 @@ void Director::runScene(Handle<Scene> scene) { swapScene(std::move(scene)); }
 void Director::replaceScene(Handle<Scene> scene, float fadeSeconds) {
     if (!scene) return;
     next_ = std::move(scene);
-    fade_ = fadeSeconds > 0 ? std::optional(Fade{fadeSeconds}) : std::nullopt;
+    // A fade under way goes on from its present darkness: it neither flashes nor starts over.
+    const double head = fade_ ? fade_->darkness() * fadeSeconds / 2 : 0;
+    fade_ = fadeSeconds > 0 ? std::optional(Fade{fadeSeconds, head}) : std::nullopt;
 }
+
+double Director::Fade::darkness() const { return 1 - std::abs(2 * elapsed / seconds - 1); }
 
 void Director::step() {
     if (!animating_) return;
@@ -34,9 +38,8 @@ void Director::draw(Node* overlay) {
     Canvas& canvas = view_->beginFrame();
     if (running_) running_->drawTree(canvas, {});
     if (fade_) {
-        const double darkness = 1 - std::abs(2 * fade_->elapsed / fade_->seconds - 1);
         canvas.fill(Rect::of(view_->designSize()), {},
-                    colors::kBlack.withAlpha(static_cast<std::uint8_t>(255 * darkness)));
+                    colors::kBlack.withAlpha(static_cast<std::uint8_t>(255 * fade_->darkness())));
     }
     if (overlay) overlay->drawTree(canvas, {});
     canvas.flush();

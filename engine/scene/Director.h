@@ -63,6 +63,8 @@ private:
 
     struct Fade {
         double seconds, elapsed = 0;
+
+        double darkness() const;
     };
 
     void releaseLater(Handle<Node> node) { removed_.push_back(std::move(node)); }

@@ -120,7 +120,7 @@ void Menu::touchEnded(const Touch& touch, bool activates) {
     finger_.reset();
     const Handle<MenuItem> item = pressed_;
     press(nullptr);
-    const bool isStillLive = item && enabled_ && item->isEnabled() && item->isShown();
+    const bool isStillLive = item && enabled_ && item->isOnStage() && item->takes(touch.location);
     if (activates && isStillLive && item->callback_) item->callback_(item.get());
 }
 
