@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+
+#include "Pixels.h"
+#include "engine/render/FrameCache.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/GlyphLabel.h"
+#include "engine/text/TextLabel.h"
+#include "engine/ui/ProgressBar.h"
+
+namespace engine {
+namespace {
+
+struct Render : testing::Test, Stage {
+    Render() { writeSquares(*this, "flag.png", {{kRed, kGreen}, {kBlue, kClear}}); }
+
+    // Its frames are squares at these distances from the left of the picture.
+    void writeSheet(const std::string& name, const std::string& image,
+                    const std::map<std::string, int>& squares) const {
+        std::string entries;
+        for (const auto& [frame, x] : squares) {
+            entries += format(R"(<key>%s</key><dict><key>x</key><integer>%d</integer>
+                <key>y</key><integer>0</integer><key>width</key><integer>10</integer>
+                <key>height</key><integer>10</integer></dict>)",
+                              frame.c_str(), x);
+        }
+        assets.write(name, "<plist><dict><key>image</key><string>" + image +
+                               "</string><key>frames</key><dict>" + entries +
+                               "</dict></dict></plist>");
+    }
+};
+
+TEST_F(Render, ASpriteStandsUprightMirrorsAndTurnsClockwise) {
+    Sprite* flag = scene().addAt(Sprite::fromFile("flag.png"), {100, 100});
+    const auto quarters = [] {
+        const Screenshot shot;
+        return std::array{shot.at(95, 105), shot.at(105, 105), shot.at(95, 95), shot.at(105, 95)};
+    };
+    EXPECT_EQ(quarters(), (std::array{kRed, kGreen, kBlue, colors::kBlack}));
+    flag->setScaleX(-1);
+    EXPECT_EQ(quarters(), (std::array{kGreen, kRed, colors::kBlack, kBlue}));
+    flag->setFlipped(true);
+    flag->setRotation(90);
+    EXPECT_EQ(quarters(), (std::array{kBlue, kRed, colors::kBlack, kGreen}));
+}
+
+TEST_F(Render, OpacityBlendsAnOpaquePictureButIsNotInherited) {
+    writeSquares(*this, "red.png", {{kRed}});
+    Node* veil = scene().add(make<ColorLayer>(kBlue.withAlpha(128)));
+    veil->addAt(Sprite::fromFile("red.png"), {5, 5});
+    veil->addAt(Sprite::fromFile("red.png"), {25, 5})->setOpacity(128);
+    const Screenshot shot;
+    EXPECT_EQ(shot.at(5, 5), kRed);
+    EXPECT_NEAR(shot.at(15, 5).b, 128, 2);
+    EXPECT_NEAR(shot.at(25, 5).r, 128, 2);
+    EXPECT_NEAR(shot.at(25, 5).b, 64, 2);
+}
+
+TEST_F(Render, NestedClipsIntersectInAStretchedView) {
+    director().view()->setDesignSize({480, 270});
+    Node* outer = scene().addAt(make<Node>(), {10, 10});
+    Node* inner = outer->addAt(make<Node>(), {20, 20});
+    for (Node* clip : {outer, inner}) {
+        clip->setSize({40, 40});
+        clip->setClipsChildren(true);
+    }
+    inner->addAt(make<ColorLayer>(kRed), {-100, -100});
+    scene().addAt(make<ColorLayer>(kBlue), {200, 200});
+
+    const Screenshot shot;
+    EXPECT_EQ(shot.at(60, 60), kRed);
+    EXPECT_EQ(std::ranges::count(shot.pixels, kRed), 40 * 40);
+    EXPECT_EQ(shot.at(400, 400), kBlue);
+    EXPECT_EQ(director().view()->toDesign({60, 480}), (Vec2{30, 30}));
+}
+
+TEST_F(Render, OneTextureIsOneBatchOfWhatCanBeSeen) {
+    for (const float x : {-11, 0, 500, 971}) scene().addAt(Sprite::fromFile("flag.png"), {x, 50});
+    scene().addAt(Sprite::fromFile("flag.png"), {50, 50})->setOpacity(0);
+    const Screenshot shot;
+    ASSERT_EQ(shot.batches.size(), 1u);
+    EXPECT_EQ(shot.batches[0].vertices.size(), 2u * 4);
+}
+
+TEST_F(Render, ClearPixelsTakeTheColourOfTheirNeighbours) {
+    std::array<Uint32, 8> pixels{0xffff0000};
+    const Surface image(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 4, 2, 32, 16, SDL_PIXELFORMAT_ABGR8888));
+    const TexturePtr texture = Texture::create(*image);
+    EXPECT_THAT(std::vector({pixels[1], pixels[4], pixels[5]}), testing::Each(0x00ff0000));
+    EXPECT_TRUE(texture->isOpaque({0, 0, 1, 1}));
+    EXPECT_FALSE(texture->isOpaque({0, 0, 2, 1}) || texture->isOpaque({0, 0, 1, 2}));
+}
+
+TEST_F(Render, ASpriteKeepsItsPictureAndTheTextureGoesWithItsLastUser) {
+    writeSheet("a.plist", "flag.png", {{"green", 10}});
+    frames().addSheet("a.plist");
+    const std::weak_ptr texture = textures().load("flag.png");
+    Sprite* sprite = scene().addAt(Sprite::fromFrame("green"), {5, 5});
+    frames().clear();
+    EXPECT_EQ(Screenshot().at(5, 5), kGreen);
+
+    sprite->removeFromParent();
+    step();
+    EXPECT_TRUE(texture.expired());
+    frames().addSheet("a.plist");
+    EXPECT_TRUE(frames().get("green").texture);
+}
+
+TEST_F(Render, RemovingASheetLeavesTheFramesThatAnotherTookOver) {
+    writeSheet("a.plist", "flag.png", {{"own", 0}, {"shared", 0}});
+    writeSheet("b.plist", "flag.png", {{"shared", 10}});
+    frames().addSheet("a.plist");
+    frames().addSheet("b.plist");
+    frames().removeSheet("a.plist");
+    EXPECT_FALSE(frames().contains("own"));
+    EXPECT_EQ(frames().get("shared").source.x, 10);
+}
+
+TEST_F(Render, EachBadPictureOrSheetIsNamedOnce) {
+    assets.write("torn.png", "\x89PNG\r\n\x1a\n torn");
+    assets.write("torn.plist", "<plist><dict>");
+    assets.write("list.plist", "<plist><array/></plist>");
+    writeSheet("orphan.plist", "gone.png", {{"a", 0}});
+    writeSheet("wide.plist", "flag.png", {{"inside", 10}, {"outside", 11}});
+    for (const char* sheet : {"absent", "torn", "list", "orphan", "wide"}) {
+        frames().addSheet(sheet + std::string(".plist"));
+    }
+    scene().add(Sprite::fromFile("torn.png"));
+    scene().add(Sprite::fromFrame("unheard"));
+    scene().add(GlyphLabel::create({"digits.png", {10, 10}}, "12"));
+
+    EXPECT_TRUE(Screenshot().batches.empty());
+    EXPECT_TRUE(frames().contains("inside"));
+    for (const char* name : {"absent.plist", "torn.plist", "list.plist", "gone.png", "outside",
+                             "torn.png", "unheard", "digits.png"}) {
+        EXPECT_EQ(log.takeErrors(name), 1) << name;
+    }
+}
+
+TEST_F(Render, AProgressBarCutsItsPictureWithoutSqueezingIt) {
+    auto* bar = scene().addAt(make<ProgressBar>(), {}, anchors::kBottomLeft);
+    bar->showFile("flag.png");
+    bar->setPercentage(75);
+    const Screenshot shot;
+    EXPECT_EQ(std::ranges::count(shot.pixels, kRed), 100);
+    EXPECT_EQ(std::ranges::count(shot.pixels, kGreen), 50);
+}
+
+TEST_F(Render, GlyphsComeFromTheirCellsAndUnknownOnesLeaveGaps) {
+    writeSquares(*this, "digits.png", {{kRed, kGreen, kBlue}});
+    const Node* label =
+        scene().addAt(GlyphLabel::create({"digits.png", {10, 10}}, "2-30"), {20, 5});
+    const Screenshot shot;
+    EXPECT_EQ(label->size(), (Size{40, 10}));
+    EXPECT_EQ((std::array{shot.at(5, 5), shot.at(15, 5), shot.at(25, 5), shot.at(35, 5)}),
+              (std::array{kBlue, colors::kBlack, colors::kBlack, kRed}));
+}
+
+TEST_F(Render, TextShowsChineseWhateverFamilyIsAskedFor) {
+    auto* label = scene().addAt(TextLabel::create("猎", 40, "No Such Family"), {100, 100});
+    EXPECT_NEAR(label->width(), 40, 2);
+    const Screenshot first;
+    label->setText("龙");
+    EXPECT_FALSE(Screenshot().pixels == first.pixels) << "both are the box for a missing glyph";
+    label->setText("");
+    EXPECT_EQ(label->size(), Size{});
+}
+
+TEST_F(Render, TextIsRasterisedForTheWindowsPixelsAndLandsOnThem) {
+    director().view()->setDesignSize({640, 360});
+    auto* label = scene().addAt(TextLabel::create("第1天", 20), {100.3f, 100.3f});
+    const Canvas::Batch batch = Screenshot().batches.at(0);
+    int width = 0;
+    SDL_QueryTexture(batch.texture, nullptr, nullptr, &width, nullptr);
+    EXPECT_EQ(batch.vertices[1].position.x - batch.vertices[0].position.x, width);
+    EXPECT_FLOAT_EQ(label->width() * 1.5f, width);
+
+    label->setText("第1天");
+    EXPECT_EQ(Screenshot().batches.at(0).texture, batch.texture);
+}
+
+}  // namespace
+}  // namespace engine

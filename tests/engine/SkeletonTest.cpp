@@ -1,0 +1,173 @@
+#include "engine/skeleton/Skeleton.h"
+
+#include <gmock/gmock.h>
+
+#include "Pixels.h"
+#include "Replaced.h"
+
+namespace engine {
+namespace {
+
+// A hand of 10 pixels, its centre 50 to the right of the shoulder.
+constexpr const char* kJson = R"({
+ "bones": [{"name": "arm", "parent": null, "x": 0, "y": 0, "rotation": 0},
+           {"name": "hand", "parent": "arm", "x": 50, "y": 0, "rotation": 0}],
+ "slots": [{"name": "glove", "bone": "hand", "picture": "red"}],
+ "animations": {
+  "lower": {"duration": 1, "bones": {"arm": {"rotate": [[0, 0, "linear"], [1, 90, "hold"]]}},
+            "slots": {}},
+  "reach": {"duration": 0.5, "bones": {"hand": {"move": [[0, 0, 0, "in"], [0.5, 400, 0, "in"]]}},
+            "slots": {"glove": [[0.2, "green"], [0.4, null]]}},
+  "raise": {"duration": 0.1, "bones": {"arm": {"rotate": [[0, -90, "smooth"]],
+                                               "scale": [[0, 2, 2, "out"]]}}, "slots": {}}}})";
+constexpr const char* kAtlas = R"({"image": "arm.png", "density": 0.5, "pictures": {
+ "red": {"x": 0, "y": 0, "width": 5, "height": 5, "pivotX": 2.5, "pivotY": 2.5},
+ "green": {"x": 10, "y": 0, "width": 5, "height": 5, "pivotX": 0, "pivotY": 0}}})";
+
+struct Skeletons : testing::Test, Stage {
+    Skeletons() {
+        writeSquares(*this, "arm.png", {{kRed, kGreen}});
+        assets.write("arm.json", kJson);
+        assets.write("arm.atlas", kAtlas);
+        figure = scene().addAt(Skeleton::create({"arm.json", "arm.atlas"}), {200, 200});
+    }
+
+    AnimationEvents noting(const std::string& name) {
+        return {[=, this] { heard += name + ":complete "; },
+                [=, this] { heard += name + ":end "; }};
+    }
+
+    Skeleton* figure;
+    std::string heard;
+};
+
+TEST_F(Skeletons, KeysAreEasedAndPicturesSwappedAroundTheirPivots) {
+    figure->play(0, "reach");
+    EXPECT_EQ(Screenshot().at(250, 200), kRed);
+    step(15);
+    const Screenshot halfway;
+    EXPECT_EQ(halfway.at(350, 199), kGreen);
+    EXPECT_EQ(halfway.at(359, 190), kGreen);
+    step(10);
+    EXPECT_TRUE(Screenshot().batches.empty());
+}
+
+TEST_F(Skeletons, AHigherTrackOverridesUntilItEndsAndTrackZeroHolds) {
+    figure->play(0, "lower");
+    step(100);
+    EXPECT_EQ(Screenshot().at(200, 150), kRed);
+    figure->play(1, "raise");
+    EXPECT_EQ(Screenshot().at(208, 308), kRed);
+    step(6);
+    EXPECT_EQ(Screenshot().at(200, 150), kRed);
+    EXPECT_EQ(figure->animation(0), "lower");
+    EXPECT_EQ(figure->animation(1), "");
+    figure->clearTracks();
+    EXPECT_EQ(Screenshot().at(250, 200), kRed);
+}
+
+TEST_F(Skeletons, AFigureOffScreenStillShowsTheLimbThatReachesIn) {
+    figure->setX(-140);
+    figure->play(0, "reach");
+    step(15);
+    EXPECT_EQ(Screenshot().at(15, 195), kGreen);
+}
+
+TEST_F(Skeletons, OnlyAnAnimationThatPlaysThroughCompletes) {
+    figure->play(0, "lower", noting("replaced"));
+    figure->play(0, "raise", noting("played"));
+    figure->play(1, "lower", noting("cleared"));
+    step(5);
+    EXPECT_EQ(heard, "replaced:end ");
+    step();
+    figure->clearTracks();
+    step(100);
+    EXPECT_EQ(heard, "replaced:end played:complete played:end cleared:end ");
+}
+
+TEST_F(Skeletons, ClocksRunOutOfSightAtTheTimeScaleAndStopWhilePaused) {
+    figure->setX(9000);
+    figure->setTimeScale(2);
+    figure->play(0, "lower", noting("a"));
+    step(29);
+    figure->setPaused(true);
+    step(100);
+    EXPECT_EQ(heard, "");
+    figure->setPaused(false);
+    step();
+    EXPECT_EQ(heard, "a:complete a:end ");
+}
+
+TEST_F(Skeletons, AQueuedAnimationWaitsForTheLoopsRoundAndGoesWithIt) {
+    figure->loop(0, "raise");
+    step(15);
+    figure->queue(0, "reach");
+    figure->queue(0, "lower");
+    step(2);
+    EXPECT_EQ(figure->animation(0), "raise");
+    step();
+    EXPECT_EQ(figure->animation(0), "reach");
+    figure->play(0, "raise");
+    step(100);
+    EXPECT_EQ(figure->animation(0), "raise");
+}
+
+TEST_F(Skeletons, ACallbackMayStartTheNextAnimationOrRemoveTheFigure) {
+    const auto leave = [this] {
+        figure->clearTracks();
+        figure->removeFromParent();
+        heard += "left ";
+    };
+    const auto again = [&] { figure->play(0, "raise", {leave, noting("second").end}); };
+    figure->play(0, "raise", {again, noting("first").end});
+    step(11);
+    EXPECT_EQ(heard, "first:end ");
+    step(10);
+    EXPECT_EQ(heard, "first:end left second:end ");
+}
+
+TEST_F(Skeletons, AnUnknownAnimationIsNamedAndKeepsNobodyWaiting) {
+    figure->play(0, "juggle", noting("a"));
+    figure->loop(1, "dance");
+    step();
+    EXPECT_EQ(heard, "a:complete a:end ");
+    EXPECT_EQ(Screenshot().at(250, 200), kRed);
+    EXPECT_EQ(log.takeErrors("juggle"), 1);
+    EXPECT_EQ(log.takeErrors("dance"), 1);
+}
+
+TEST_F(Skeletons, DamagedFilesAreNamedOnceHoweverManyFiguresShareThem) {
+    figure->removeFromParent();
+    const std::pair<const char*, const char*> damages[] = {
+        {kJson, "[]"},
+        {"}}}", ""},
+        {R"("x": 50)", R"("x": "far")"},
+        {R"("parent": null)", R"("parent": "hand")"},
+        {R"("bone": "hand")", R"("bone": "foot")"},
+        {R"([0.2, "green"])", R"([0.2, "blue"])"},
+        {R"([0, 2, 2, "out"])", R"([0, 2, "out"])"},
+        {R"([[0, -90, "smooth"]])", "[]"},
+        {"smooth", "bouncy"},
+        {"scale", "shear"},
+        {R"("slots": {})", R"("slots": 3)"},
+        {R"("density": 0.5)", R"("density": 0)"},
+        {R"("x": 10)", R"("x": 19)"},
+    };
+    int number = 0;
+    for (const auto& [part, with] : damages) {
+        SCOPED_TRACE(with);
+        const std::string name = format("damaged%d", ++number);
+        const bool inAtlas = std::string_view(kAtlas).find(part) != std::string_view::npos;
+        assets.write(name, replaced(inAtlas ? kAtlas : kJson, part, with));
+        const SkeletonFiles files{inAtlas ? "arm.json" : name.c_str(),
+                                  inAtlas ? name.c_str() : "arm.atlas"};
+        Skeleton::preload(files);
+        scene().addAt(Skeleton::create(files), {200, 200})->play(0, "lower");
+        step();
+        EXPECT_TRUE(Screenshot().batches.empty());
+        EXPECT_EQ(log.takeErrors(name), 1);
+    }
+}
+
+}  // namespace
+}  // namespace engine
