@@ -115,16 +115,17 @@ void GameApp::initlize_data() {
 void GameApp::load_task_data() {
     // The table itself says whether it needs filling; the flag could be out of step with it.
     const bool isNewTable = TaskTools::getInstance()->initTaksInfo();
+    if (isNewTable) settings().setBool(StoredKey::kDrawDailyTasks, true);
     settings().setBool(StoredKey::kFirstTimeOpenGame, false);
     TaskTools::getInstance()->loadTaskSQLData();
     TaskTools::deleteTaksToolsInstance();
 
     TaskManager* tasks = TaskManager::getInstance();
-    if (isNewTable || settings().getBool(StoredKey::kDrawDailyTasks)) {
+    if (settings().getBool(StoredKey::kDrawDailyTasks)) {
         tasks->EveryDayloadTaskData();
-        // Before the flag goes, or a restart would bring back an earlier day's progress.
-        tasks->flush();
-        settings().setBool(StoredKey::kDrawDailyTasks, false);
+        // Until the draw is in the table, a restart would bring back an earlier day's progress.
+        const bool isStored = tasks->hasStoredRows() && tasks->flush();
+        settings().setBool(StoredKey::kDrawDailyTasks, !isStored);
     } else {
         tasks->loadTaskData();
     }

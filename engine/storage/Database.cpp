@@ -70,6 +70,8 @@ Statement Database::prepare(const std::string& sql) {
     return statement;
 }
 
+bool Database::isInTransaction() const { return handle_ && !sqlite3_get_autocommit(handle_.get()); }
+
 int Database::errorCode() const {
     return handle_ ? sqlite3_errcode(handle_.get()) : SQLITE_CANTOPEN;
 }

@@ -46,6 +46,8 @@ public:
 
     bool execute(const std::string& sql);
     Statement prepare(const std::string& sql);
+    // Some failures end the transaction that they happen in.
+    bool isInTransaction() const;
 
     // SQLite's code and words for the latest failure.
     int errorCode() const;

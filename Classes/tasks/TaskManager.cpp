@@ -1,0 +1,121 @@
+#include "tasks/TaskManager.h"
+
+#include <algorithm>
+
+#include "core/EventNames.h"
+#include "core/GlobalNotificationCenter.h"
+#include "core/LocalVaribles.h"
+#include "engine/storage/Settings.h"
+#include "tasks/TaskTools.h"
+
+using namespace engine;
+using namespace TaskColumn;
+
+namespace {
+
+bool is_owned(WEAPON_TYPE gun) { return settings().getBool(keys_of(gun).owned); }
+
+bool is_todays(const TaskRow& row) {
+    return std::ranges::any_of(TaskManager::kDailyIdKeys, [&](const char* key) {
+        return LocalVaribles::getInstance()->getInt(key) == number_in(row, kId);
+    });
+}
+
+TaskRows sorted_for_display(TaskRows& rows) {
+    std::ranges::stable_sort(rows, {}, state_of);
+    return rows;
+}
+
+bool has_claimable(const TaskRows& rows) {
+    return std::ranges::find(rows, ROW_CLAIMABLE, state_of) != rows.end();
+}
+
+bool mark_rewarded(TaskRows& rows, int id) {
+    const auto found =
+        std::ranges::find(rows, id, [](const TaskRow& row) { return number_in(row, kId); });
+    if (found == rows.end()) return false;
+    set_state(*found, ROW_REWARDED);
+    return true;
+}
+
+}  // namespace
+
+void TaskManager::loadTaskData() {
+    copyStoredRows();
+    loadToLocal();
+    for (const TaskRow& row : v_taskSqlData) {
+        if (!flag_in(row, kIsDaily)) {
+            v_taskData.push_back(row);
+        } else if (is_todays(row)) {
+            v_everyTaskData.push_back(row);
+        }
+    }
+}
+
+void TaskManager::copyStoredRows() {
+    for (const Value& row : LocalVaribles::getInstance()->getValueVector(TaskTools::kRowsKey)) {
+        v_taskSqlData.push_back(row.asMap());
+    }
+}
+
+void TaskManager::loadToLocal() {
+    loadWeaponInfo();
+    LocalVaribles* cache = LocalVaribles::getInstance();
+    for (const char* key : kDailyIdKeys) cache->setInt(key, settings().getInt(key));
+    for (const TaskCounter& counter : kTaskCounters) {
+        const bool hasRow =
+            counter.position != kNoRow && counter.position < std::ssize(v_taskSqlData);
+        cache->setInt(counter.key, hasRow ? number_in(v_taskSqlData[counter.position], kNow) : 0);
+    }
+    cache->setInt(kShouqiangLevelUpKey, 0);
+}
+
+void TaskManager::loadWeaponInfo() {
+    const auto load = [](WEAPON_TYPE gun, bool& isOwned, int& level) {
+        isOwned = is_owned(gun);
+        if (isOwned) level = settings().getInt(keys_of(gun).level);
+    };
+    i_shouqiangLevel = settings().getInt(keys_of(WEAPON_SHOUQIANG).level);
+    load(WEAPON_PENZI, isHavePenzi, i_penziLevel);
+    load(WEAPON_CHONGFENGQIANG, isHaveChongfengqiang, i_chongfengqiangLevel);
+    load(WEAPON_JIGUANQIANG, isHaveJiguanqiang, i_jiguanqiangLevel);
+}
+
+bool TaskManager::isHave(WEAPON_TYPE gun) const {
+    const std::array owned{true, isHavePenzi, isHaveChongfengqiang, isHaveJiguanqiang};
+    return is_gun(gun) && owned[gun];
+}
+
+bool TaskManager::isBelowCap(WEAPON_TYPE gun) const {
+    const std::array levels{i_shouqiangLevel, i_penziLevel, i_chongfengqiangLevel,
+                            i_jiguanqiangLevel};
+    return is_gun(gun) && levels[gun] < rules_of(gun).levelCap;
+}
+
+int TaskManager::getHaveWeaponNum() const {
+    return static_cast<int>(std::ranges::count_if(
+        kAllGuns, [](WEAPON_TYPE gun) { return gun == WEAPON_SHOUQIANG || is_owned(gun); }));
+}
+
+TaskRows TaskManager::getEveryTaskData() { return sorted_for_display(v_everyTaskData); }
+
+TaskRows TaskManager::getTaskData() { return sorted_for_display(v_taskData); }
+
+bool TaskManager::getIsTaskComplete() const {
+    return has_claimable(v_everyTaskData) || has_claimable(v_taskData);
+}
+
+void TaskManager::setRewrdedTask(int id) {
+    if (!mark_rewarded(v_everyTaskData, id) && !mark_rewarded(v_taskData, id)) return;
+    GlobalNotificationCenter::getInstance()->postEvent(EventName::kTaskRewardClaimed);
+    flush();
+}
+
+bool TaskManager::flush() {
+    bool isWritten = true;
+    for (const TaskRows* rows : {&v_everyTaskData, &v_taskData}) {
+        for (const TaskRow& row : *rows) isWritten &= TaskTools::getInstance()->saveToSql(row);
+    }
+    TaskTools::deleteTaksToolsInstance();
+    return isWritten;
+}

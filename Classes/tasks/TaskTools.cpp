@@ -1,0 +1,98 @@
+#include "tasks/TaskTools.h"
+
+#include "core/LocalVaribles.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+
+using namespace engine;
+using namespace TaskColumn;
+
+namespace {
+
+constexpr char kDatabaseFile[] = "gamedb.db3";
+constexpr char kShippedRows[] = "data/taskinfo.plist";
+constexpr char kCreateTable[] =
+    "CREATE TABLE taskinfo (id integer,isevery integer,type integer,additionaltype integer,"
+    "now integer,total integer,rewardtype integer, rewardnum text, isget integer, iscan integer ,"
+    "name text)";
+constexpr char kSelectAll[] = "select * from taskinfo";
+constexpr char kCannotOpen[] = "打开数据库失败,请查看原因";
+
+bool has_table(Database& database) { return static_cast<bool>(database.prepare(kSelectAll)); }
+
+bool has_rows(Database& database) { return database.prepare(kSelectAll).nextRow(); }
+
+// A transaction that is left open is undone when the connection closes.
+bool fill(Database& database) {
+    if (!verify(database.execute("BEGIN IMMEDIATE"), kCannotOpen)) return false;
+    // Asked under the lock: a table that was merely busy has looked empty until now.
+    if (has_rows(database)) return false;
+    if (!has_table(database) &&
+        !verify(database.execute(kCreateTable), "创建用户表失败,请查看原因")) {
+        return false;
+    }
+
+    const Value statements = files().readPropertyList(kShippedRows).value_or(Value());
+    for (const Value& statement : statements.asVector()) {
+        if (database.execute(statement.asString())) {
+            logDebug("插入任务信息成功");
+            continue;
+        }
+        logError("插入任务信息失败");
+        // A bad statement costs only its row; a failing disk has undone the rows before it too.
+        if (!database.isInTransaction()) return false;
+    }
+    return has_rows(database) && verify(database.execute("COMMIT"), "插入任务信息失败");
+}
+
+TaskRow read_row(const Statement& query) {
+    return {{kId, query.intAt(0)},
+            {kIsDaily, query.intAt(1) > 0},
+            {kType, query.intAt(2)},
+            {kSubKind, query.intAt(3)},
+            {kNow, query.intAt(4)},
+            {kTotal, query.intAt(5)},
+            {kRewardType, query.intAt(6)},
+            {kRewardAmount, query.textAt(7)},
+            {kIsRewarded, query.intAt(8) > 0},
+            {kIsClaimable, query.intAt(9) > 0},
+            {kName, query.textAt(10)}};
+}
+
+}  // namespace
+
+Database TaskTools::getGameDB() const {
+    Database database(files().writablePath(kDatabaseFile));
+    if (database) {
+        logDebug("数据库打开成功");
+    } else {
+        logError("数据库打开失败,  number%d", database.errorCode());
+    }
+    verify(static_cast<bool>(database), kCannotOpen);
+    return database;
+}
+
+bool TaskTools::initTaksInfo() const {
+    const bool isDamaged = getGameDB().isDamaged();
+    if (isDamaged && !Database::setAside(files().writablePath(kDatabaseFile))) return false;
+    Database database = getGameDB();
+    return database && !has_rows(database) && fill(database);
+}
+
+void TaskTools::loadTaskSQLData() const {
+    Database database = getGameDB();
+    Statement query = database.prepare(kSelectAll);
+    ValueVector rows;
+    while (query.nextRow()) rows.emplace_back(read_row(query));
+    LocalVaribles::getInstance()->setValueVector(kRowsKey, std::move(rows));
+    if (verify(static_cast<bool>(query), kCannotOpen)) logDebug("任务信息读取完成,并存入到缓存中");
+}
+
+bool TaskTools::saveToSql(const TaskRow& row) const {
+    const std::string update = format("update taskinfo set iscan=%i,isget=%i,now=%i where id=%i",
+                                      flag_in(row, kIsClaimable), flag_in(row, kIsRewarded),
+                                      number_in(row, kNow), number_in(row, kId));
+    if (!verify(getGameDB().execute(update), "更新小关信息失败,请查看原因")) return false;
+    logDebug("更新小关信息成功,请查看原因");
+    return true;
+}
