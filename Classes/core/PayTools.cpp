@@ -31,8 +31,13 @@ void PayTools::sendPay(const std::string& eventName, int pointId, bool byGold) {
     if (byGold) {
         goldBuyBullet();
     } else {
-        GameHelper::getInstance()->getJniTools()->pay(std::to_string(pointId));
+        askJava();
     }
+}
+
+void PayTools::askJava() {
+    Scheduler::post([] { getInstance()->b_awaitsJava = true; });
+    GameHelper::getInstance()->getJniTools()->pay(std::to_string(m_moneyPayment->pointId));
 }
 
 void PayTools::goldBuyBullet() {
@@ -43,14 +48,17 @@ void PayTools::goldBuyBullet() {
 }
 
 void PayTools::PayCompleteCallBack(bool isSuccess) {
-    Scheduler::post([isSuccess] { deliver(getInstance()->m_moneyPayment, isSuccess); });
+    Scheduler::post([isSuccess] {
+        PayTools* tools = getInstance();
+        if (std::exchange(tools->b_awaitsJava, false)) {
+            deliver(tools->m_moneyPayment, isSuccess);
+        } else {
+            logInfo("dropped an answer that no payment was waiting for");
+        }
+    });
 }
 
 void PayTools::deliver(std::optional<Payment>& payment, bool isSuccess) {
-    if (!payment) {
-        logInfo("dropped an answer that no payment was waiting for");
-        return;
-    }
     // Cleared first: a listener may start the next payment.
     const Payment answered = *std::exchange(payment, std::nullopt);
     logDebug(" back pointId = %d , isSuccess = %d ", answered.pointId, isSuccess);

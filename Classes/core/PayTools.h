@@ -36,10 +36,13 @@ private:
         int pointId;
     };
 
+    void askJava();
     void goldBuyBullet();
     static void deliver(std::optional<Payment>& payment, bool isSuccess);
 
     std::optional<Payment> m_moneyPayment, m_goldPayment;
+    // Set through the answers' own queue, so that none from before the payment can count for it.
+    bool b_awaitsJava = false;
 };
 
 }  // namespace PAY_TOOLS
