@@ -18,7 +18,7 @@ struct Vec2 {
 namespace anchors {
 inline constexpr Vec2 kCentre{0.5f, 0.5f};
 inline constexpr Vec2 kLeft{0, 0.5f}, kRight{1, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0};
-inline constexpr Vec2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kTopRight{1, 1};
+inline constexpr Vec2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kTopLeft{0, 1}, kTopRight{1, 1};
 }  // namespace anchors
 
 struct Size {

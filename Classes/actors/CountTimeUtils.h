@@ -1,0 +1,16 @@
+// The seconds of unlimited shooting that are left for each gun: in LocalVaribles while a scene
+// runs, and in the settings store in between.
+#pragma once
+
+#include "actors/Weapons.h"
+
+class CountTimeUtils {
+public:
+    void loadCountDownData();
+    // With `clear`, stores 0 for every gun.
+    void saveCountDownData(bool clear);
+
+    float getUnlimite(WEAPON_TYPE gun) const;
+    // Keeps whole seconds.
+    void saveUnlimite(WEAPON_TYPE gun, float seconds);
+};

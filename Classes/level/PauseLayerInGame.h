@@ -1,0 +1,11 @@
+// The panel over a paused level: the sound switches, and buttons to go on or back to the menu. It
+// only posts events; GameScene does the pausing, resuming and leaving.
+#pragma once
+
+#include "core/SoundSwitchLayer.h"
+
+class PauseLayerInGame : public SoundSwitchLayer {
+public:
+    static engine::Handle<PauseLayerInGame> create() { return engine::make<PauseLayerInGame>(); }
+    PauseLayerInGame();
+};
