@@ -36,7 +36,7 @@ public:
     template <std::derived_from<T> Derived>
     Handle(const Handle<Derived>& other) : Handle(other.get()) {}
     ~Handle() {
-        if (object_) object_->release();
+        if (object_) object_->Ref::release();
     }
 
     Handle& operator=(Handle other) noexcept {
