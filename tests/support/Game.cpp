@@ -31,6 +31,18 @@ void addTree(Node& node, std::vector<Node*>& nodes) {
     for (const Handle<Node>& child : node.children()) addTree(*child, nodes);
 }
 
+// Real folders with links to the files, so that any one file can be swapped.
+void linkFiles(const std::filesystem::path& from, const std::filesystem::path& to) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
+        const std::filesystem::path link = to / entry.path().lexically_relative(from);
+        if (entry.is_directory()) {
+            create_directory(link);
+        } else {
+            create_symlink(entry.path(), link);
+        }
+    }
+}
+
 void writeSave(const Save& save) {
     if (!settings().getBool(StoredKey::kEnteredApp)) {
         RoleDataManager().initRoleGameData();
@@ -78,11 +90,7 @@ void Game::launch(const std::optional<Save>& save) {
 }
 
 void Game::replaceAsset(const std::string& name, std::optional<std::string> content) {
-    using std::filesystem::copy_options;
-    if (!changedAssets_) {
-        std::filesystem::copy(FANGTRAIL_ASSETS, changedAssets_.emplace().path(),
-                              copy_options::recursive | copy_options::create_symlinks);
-    }
+    if (!changedAssets_) linkFiles(FANGTRAIL_ASSETS, changedAssets_.emplace().path());
     if (content) {
         changedAssets_->write(name, *content);
     } else {
