@@ -20,6 +20,6 @@ public:
     bool initTaksInfo() const;
     // A table that cannot be read gives no rows.
     void loadTaskSQLData() const;
-    // Stores the row's progress and state.
+    // Stores the row's progress and state. Only a row that has changed waits for the disk.
     bool saveToSql(const TaskRow& row) const;
 };

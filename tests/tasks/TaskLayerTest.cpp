@@ -1,0 +1,127 @@
+#include "tasks/TaskLayer.h"
+
+#include <gmock/gmock.h>
+
+#include "support/FrontEnd.h"
+#include "tasks/TaskManager.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+constexpr char kClaim[] = "task_get_text.png", kAchievementsTab[] = "unselect_task_top.png";
+
+TestTask claimable(int rewardType, const std::string& reward) {
+    return {.rewardType = rewardType, .reward = reward, .state = ROW_CLAIMABLE};
+}
+
+class TaskListTest : public Test {
+protected:
+    void openAchievements(const std::vector<TestTask>& rows) {
+        shipTasks(game, rows);
+        game.launch();
+        settleMenu(game);
+        game.tap("entry_task_img.png");
+        game.tap(kAchievementsTab);
+    }
+    Vec2 claimButton(int row) const { return Game::centreOf(*game.findAll(kClaim).at(row)); }
+    std::array<int, 5> goldAndBullets() const {
+        std::array<int, 5> held{game.gold()};
+        for (const WEAPON_TYPE gun : kAllGuns) held[1 + gun] = game.bullets(gun);
+        return held;
+    }
+
+    Game game{Game::NotLaunched{}};
+};
+
+TEST_F(TaskListTest, EachKindOfRewardGrantsWhatItSays) {
+    const struct {
+        int type;
+        const char *amount, *text;
+        std::array<int, 5> gain;
+    } cases[] = {
+        {REWARD_GOLD, "300", "金币X300", {300, 0, 0, 0, 0}},
+        {REWARD_SHOUQIANG_BULLET, "11", "子弹X11", {0, 11, 0, 0, 0}},
+        {REWARD_JIGUANQIANG_BULLET, "14", "子弹X14", {0, 0, 0, 0, 14}},
+        {REWARD_ALL_BULLET, "20", "所有枪子弹X20", {0, 20, 20, 20, 20}},
+        {REWARD_BULLET_AND_GOLD, "300,50", "金币X300 所有枪子弹X50", {300, 50, 50, 50, 50}},
+        {REWARD_BULLET_AND_GOLD, "40", "金币X40 所有枪子弹X0", {40, 0, 0, 0, 0}},
+        {99, "500", "task 7", {}},
+    };
+    std::vector<TestTask> rows;
+    for (const auto& reward : cases) rows.push_back(claimable(reward.type, reward.amount));
+    openAchievements(rows);
+
+    for (const auto& reward : cases) {
+        SCOPED_TRACE(reward.text);
+        EXPECT_THAT(game.texts(), Contains(reward.text));
+        std::array<int, 5> expected = goldAndBullets();
+        std::ranges::transform(expected, reward.gain, expected.begin(), std::plus());
+        game.tap(claimButton(0));
+        game.wait(0.5f);
+        EXPECT_EQ(goldAndBullets(), expected);
+    }
+}
+
+TEST_F(TaskListTest, AClaimIsStoredAtOnceAndReachesTheMenuBelow) {
+    openAchievements({claimable(REWARD_GOLD, "300"), {}});
+    EXPECT_TRUE(game.shows("remind.png"));
+    game.tap("task_not_compltet_text.png");
+    EXPECT_EQ(game.gold(), 0);
+
+    game.tap(kClaim);
+    EXPECT_EQ(askTaskTable(game, "select isget and not iscan from taskinfo where id=1"), 1);
+    EXPECT_TRUE(game.shows("rewarded_success.png"));
+    EXPECT_TRUE(game.shows("task_compltet_text.png"));
+    game.tap("close_button.png");
+    EXPECT_FALSE(game.topmost<TaskLayer>());
+    EXPECT_FALSE(game.shows("remind.png"));
+    EXPECT_THAT(game.texts(), ElementsAre("300"));
+}
+
+TEST_F(TaskListTest, ADoubleTapClaimsOneRewardThoughTheNextMovesUnderTheFinger) {
+    openAchievements({claimable(REWARD_GOLD, "300"), claimable(REWARD_GOLD, "20")});
+    const Vec2 button = claimButton(0);
+    game.tap(button);
+    game.wait(0.2f);
+    game.touch(TouchPhase::Began, button);
+    game.wait(0.5f);
+    game.touch(TouchPhase::Ended, button);
+    EXPECT_EQ(game.gold(), 300);
+
+    game.tap(button);
+    EXPECT_EQ(game.gold(), 320);
+}
+
+TEST_F(TaskListTest, SeveralFingersClaimOneReward) {
+    openAchievements({claimable(REWARD_GOLD, "300"), claimable(REWARD_GOLD, "20")});
+    const Touches fingers{{0, claimButton(0)}, {1, claimButton(0)}, {2, claimButton(1)}};
+    director().touch(TouchPhase::Began, fingers);
+    director().touch(TouchPhase::Ended, fingers);
+    EXPECT_EQ(game.gold(), 300);
+}
+
+TEST_F(TaskListTest, ADragFromAClaimButtonScrollsToTheLastRowAndClaimsNothing) {
+    std::vector<TestTask> rows(12);
+    rows[0] = claimable(REWARD_GOLD, "300");
+    openAchievements(rows);
+    EXPECT_THAT(game.texts(), Not(Contains("task 12")));
+
+    const Vec2 button = claimButton(0);
+    game.touch(TouchPhase::Began, button);
+    game.touch(TouchPhase::Moved, button + Vec2{0, 2000});
+    game.touch(TouchPhase::Ended, button + Vec2{0, 2000});
+    EXPECT_THAT(game.texts(), AllOf(Contains("task 12"), Not(Contains("task 1"))));
+    EXPECT_EQ(game.gold(), 0);
+}
+
+TEST_F(TaskListTest, TheDailyTabShowsProgressAndTimeOnline) {
+    openAchievements({{DAILY, TASK_IN_HOUSE, 0, 8}, {DAILY, TASK_ONLINE_TIME, 0, 3600}});
+    TaskManager::getInstance()->setInHouse();
+    for (int second = 0; second < 125; ++second) TaskManager::getInstance()->startOnlineTime();
+    game.tap("unselect_every_task_top.png");
+    EXPECT_THAT(game.texts(), IsSupersetOf({"1/", "8", "2:5/", "60:00"}));
+}
+
+}  // namespace
