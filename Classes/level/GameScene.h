@@ -80,6 +80,9 @@ public:
     void shop_buy_item(SHOP_PRODUCT_NS::ShopProductSprite* product) override;
     void dino_dead(const WEAPON_TYPE& weapon, bool byColdSteel, const DINO_TYPE& kind) override;
 
+    // What every purchase dialog reports to: grants the pay point's goods.
+    void buy_items_event_callback(POINTID point, bool isSuccess);
+
 protected:
     void onEnter() override;
     void onExit() override;
@@ -193,7 +196,6 @@ private:
     void show_buy_bullet_event();
     void shoot_times_count_callback(const WEAPON_TYPE& gun);
     void close_dlg_event_callback();
-    void buy_items_event_callback(POINTID point, bool isSuccess);
     void buy_items_event_4_bullet(POINTID point);
     void buy_items_event_4_other_buy_point(POINTID point);
     void updateGoldForBuyBulletComplete(POINTID point);
