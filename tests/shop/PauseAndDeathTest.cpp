@@ -1,0 +1,152 @@
+#include "actors/Role.h"
+#include "frontend/EntryScene.h"
+#include "shop/Shopping.h"
+
+namespace {
+
+using testing::Contains;
+
+constexpr char kWarning[] = "life_content.png", kResumeButton[] = "back_text.png";
+
+bool reachesMenu(Game& game) {
+    return game.waitUntil([&] { return game.topmost<EntryScene>() != nullptr; });
+}
+
+void leaveAndReturn(Game& game) {
+    game.instance().enterBackground();
+    game.instance().enterForeground();
+}
+
+TEST(Pause, EveryWayInFreezesPlayAndEveryWayOutResumesIt) {
+    using Step = std::function<void(Game&)>;
+    const Step pauseButton = [](Game& game) { game.tap("game_pause.png"); };
+    const Step resumeButton = [](Game& game) { game.tap(kResumeButton); };
+    const Step backKey = &Game::pressBack;
+
+    Game game{Save()};
+    game.enterLevel();
+    for (const auto& [pause, resume] : {std::pair{pauseButton, backKey},
+                                        {backKey, resumeButton},
+                                        {leaveAndReturn, resumeButton}}) {
+        game.hold(Game::Control::Right);
+        game.step(5);
+        pause(game);
+        const float x = game.role()->x();
+        game.wait(1);
+        EXPECT_TRUE(game.shows(kPausePanel));
+        EXPECT_FALSE(isPlaying(game));
+
+        game.release(Game::Control::Right);
+        resume(game);
+        game.step(5);
+        EXPECT_FALSE(game.shows(kPausePanel));
+        EXPECT_TRUE(isPlaying(game));
+        EXPECT_EQ(game.role()->x(), x) << "the arrow was let go meanwhile";
+    }
+}
+
+TEST(Pause, ThePanelSwitchesTheMusicAndLeadsToTheMenu) {
+    Game game{Save()};
+    game.enterLevel();
+    game.pressBack();
+    game.tap(Game::centreOf(*game.findAll("open_text.png").front()));
+    EXPECT_EQ(game.stored(StoredKey::kMusic), 0);
+    EXPECT_EQ(game.speaker.music, "");
+    game.tap("close_text.png");
+    EXPECT_THAT(game.speaker.music, testing::HasSubstr("game"));
+    game.tap("menu_text.png");
+    EXPECT_TRUE(reachesMenu(game));
+}
+
+TEST(Pause, ComingBackOpensNoPanelOverAnOfferOrInTheShop) {
+    Game game{Save()};
+    game.enterLevel();
+    game.tap(kBulletButton);
+    leaveAndReturn(game);
+    EXPECT_FALSE(game.shows(kPausePanel));
+    game.enterShop();
+    leaveAndReturn(game);
+    EXPECT_FALSE(game.shows(kPausePanel));
+}
+
+TEST(Pause, PlayWaitsForBothThePanelAndTheDialog) {
+    Game game(Save().gun(WEAPON_SHOUQIANG, 0));
+    game.enterLevel();
+    game.press(Game::Control::Gun);
+    game.pressBack();
+    game.pressBack();
+    EXPECT_FALSE(isPlaying(game)) << "the pack is still open";
+
+    game.tap(kPayButton);
+    game.pressBack();
+    game.answerPayment(true);
+    game.wait(3);
+    EXPECT_FALSE(isPlaying(game)) << "the panel is still up";
+    game.tap(kResumeButton);
+    EXPECT_TRUE(isPlaying(game));
+    EXPECT_TRUE(game.shows("unlimited.png"));
+}
+
+TEST(Pause, TheShopGoesOnAfterThePanelWasToggledOverOneOfItsOffers) {
+    Game game{Save()};
+    game.enterShop();
+    for (const char* opener : {"shop_penzi.png", "xiaolibao_img.png"}) {
+        game.tap(opener);
+        game.pressBack();
+        game.pressBack();
+        for (int open = openDialogs(); open > 0; --open) game.tap(kCloseButton);
+        EXPECT_TRUE(isPlaying(game)) << opener;
+    }
+}
+
+TEST(Pause, TheFirstLevelsOpenWithTheBulletOffer) {
+    for (const auto& [entries, isOffered] : {std::pair{3, true}, {4, false}}) {
+        Game game(Save().set(StoredKey::kSceneEntries, entries));
+        game.enterLevel();
+        EXPECT_EQ(game.waitUntil([&] { return game.shows("week_gift_title.png"); }, 5), isOffered);
+    }
+}
+
+TEST(Death, ASpareLifeIsSpentWithoutAnOffer) {
+    Game game(Save().blood(1).lives(1));
+    game.enterLevel();
+    ASSERT_TRUE(game.waitUntil([&] { return game.stored(StoredKey::kLives) == 0; }, 60));
+    EXPECT_FALSE(game.role()->getIsDead());
+    EXPECT_EQ(game.stored(StoredKey::kBlood), 100);
+    EXPECT_TRUE(isPlaying(game));
+}
+
+TEST(Death, TheSecondOfferRevivesWithOneLifeThoughTheLastGameWasQuitAtTheOffer) {
+    Game game(Save().blood(1).lives(-1));
+    game.enterLevel();
+    loseLastLife(game);
+    EXPECT_THAT(game.texts(), Contains(":0"));
+    game.tap(kCloseButton);
+    game.tap("ok_text.png");
+    payAndSucceed(game);
+
+    EXPECT_EQ(game.stored(StoredKey::kLives), 1);
+    EXPECT_THAT(game.texts(), Contains(":1"));
+    EXPECT_FALSE(game.role()->getIsDead());
+    EXPECT_FALSE(game.shows(kWarning));
+    EXPECT_TRUE(isPlaying(game));
+}
+
+TEST(Death, RefusingTwiceEndsTheGameAndThePanelNeverRestartsPlay) {
+    Game game(Save().blood(1).gold(1001).level(3));
+    game.enterLevel();
+    loseLastLife(game);
+    for (const char* button : {kCloseButton, "ok_text.png", kCloseButton}) {
+        game.tap(button);
+        game.pressBack();
+        game.pressBack();
+        EXPECT_FALSE(isPlaying(game));
+    }
+    EXPECT_TRUE(reachesMenu(game));
+    EXPECT_THAT(game.activity.calls, Contains("failGameLevelRecord(3)").Times(1));
+    EXPECT_EQ(game.gold(), 500);
+    EXPECT_EQ(game.stored(StoredKey::kLevel), 1);
+    EXPECT_EQ(game.stored(StoredKey::kLives), 0);
+}
+
+}  // namespace
