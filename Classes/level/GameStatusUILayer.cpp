@@ -143,8 +143,7 @@ void GameStatusUILayer::showSpecialLevelKillDinoLabel(int killed, int target) {
     const Rect weapon = m_pWeaponButton->bounds();
     const Sprite* head = addAt(Sprite::fromFrame("small_dino_head_img.png"),
                                {weapon.midX(), weapon.bottom() - 10}, anchors::kTop);
-    m_pCounterLabel = addAt(TextLabel::create("", 30),
-                            {weapon.midX(), head->bounds().bottom() - 10}, anchors::kTop);
+    add_counter_label(30, {weapon.midX(), head->bounds().bottom() - 10}, anchors::kTop);
     setSpecialLevelKillDinoLabel(killed, target);
 }
 
@@ -158,10 +157,17 @@ void GameStatusUILayer::showSpecialLevelSurviceCountTime(int minute, int second)
     setSpecialLevelSurviceCountTime(minute, second);
 }
 
+// On a dark plate, since anything may walk by behind it.
+void GameStatusUILayer::add_counter_label(float fontSize, Vec2 position, Vec2 anchor) {
+    m_pCounterPlate = add(make<Sprite>());
+    m_pCounterPlate->setTint({43, 26, 20});
+    m_pCounterPlate->setOpacity(200);
+    m_pCounterLabel = addAt(TextLabel::create("", fontSize), position, anchor);
+}
+
 void GameStatusUILayer::add_clock_label() {
     const Rect weapon = m_pWeaponButton->bounds();
-    m_pCounterLabel = addAt(TextLabel::create("", 20), {weapon.left() + 10, weapon.bottom() - 10},
-                            anchors::kTopLeft);
+    add_counter_label(20, {weapon.left() + 10, weapon.bottom() - 10}, anchors::kTopLeft);
 }
 
 void GameStatusUILayer::setSpecialLevelKillDinoLabel(int killed, int target) {
@@ -182,6 +188,10 @@ void GameStatusUILayer::set_counter(const char* pattern, int first, int second) 
     if (m_shownCounter == std::pair(first, second)) return;
     m_shownCounter = {first, second};
     m_pCounterLabel->setText(format(pattern, first, second));
+
+    const Rect text = m_pCounterLabel->bounds();
+    m_pCounterPlate->setPosition(text.centre());
+    m_pCounterPlate->showSolid({text.width + 12, text.height + 6});
 }
 
 // --- Buttons.

@@ -63,6 +63,7 @@ private:
     void add_bullet_count(int bullets);
     void add_blood_bar(int blood);
     void add_lives(const engine::Rect& pauseBox, const engine::Rect& goldBox);
+    void add_counter_label(float fontSize, engine::Vec2 position, engine::Vec2 anchor);
     void add_clock_label();
     void set_counter(const char* pattern, int first, int second);
     void show_unlimited(bool isUnlimited);
@@ -82,5 +83,6 @@ private:
     engine::GlyphLabel *m_pCountDownLabel = nullptr, *m_pLifeLabel = nullptr;
     engine::ProgressBar* m_pBloodBar = nullptr;
     engine::TextLabel* m_pCounterLabel = nullptr;
+    engine::Sprite* m_pCounterPlate = nullptr;
     std::pair<int, int> m_shownCounter{-1, -1};
 };

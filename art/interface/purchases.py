@@ -3,7 +3,7 @@
 from functools import partial
 
 from interface import symbols
-from interface.dialogs import PANEL_HEIGHT, banner_title, hide_strip, panel_picture, title_with_banner
+from interface.dialogs import PANEL_HEIGHT, PANEL_WIDTH, banner_title, hide_strip, panel_picture, title_with_banner
 from interface.lettering import WORDS, english, lettering, sentence, text_width
 from interface.widgets import centred, drop_shadow, plank, socket
 from kit.catalogue import frame, picture
@@ -25,7 +25,6 @@ PACK_PRICES = {  # in yuan
 GOLD_PRICES = (3, 10)  # in yuan
 BULLET_PRICES = (700, 800, 900, 1000)  # in gold, by gun
 
-STORE_WIDTH = 570
 
 
 def yuan(d, amount, y, size, material):
@@ -71,7 +70,7 @@ for pack, cloth in (("gold", PLUM), ("bullet", BLUE), ("resurrection", RED)):
 def store_sign(d, caption, y):
     """The rows begin right under the top of a store's panel, so its name is nailed to the foot."""
     chinese, words = WORDS[caption]
-    with d.group(STORE_WIDTH / 2, y):
+    with d.group(PANEL_WIDTH / 2, y):
         plank(d, -128, -18, 256, 36, RED.toward(INK, 0.15), seed=12)
         lettering(d, chinese, 10, 8, 24, BRASS, "end")
         english(d, words, 19, 6, 13, anchor="start")
@@ -79,15 +78,15 @@ def store_sign(d, caption, y):
 
 @picture("img/dialog/buy_bullet_bg.png")
 def bullet_store():
-    d = panel_picture(STORE_WIDTH, PANEL_HEIGHT)
+    d = panel_picture(PANEL_WIDTH, PANEL_HEIGHT)
     store_sign(d, "bullet_store", PANEL_HEIGHT - 23)
     return d
 
 
 @picture("img/dialog/buy_gold_bg.png")
 def gold_store():
-    height, middle = 326, STORE_WIDTH / 2
-    d = panel_picture(STORE_WIDTH, height)
+    height, middle = 326, PANEL_WIDTH / 2
+    d = panel_picture(PANEL_WIDTH, height)
     hoard = ((coin_pile, -158, 0.5), (coin_pile, 160, 0.56), (gold_sack, -100, 0.76), (gold_sack, 104, 0.68),
              (coin_pile, -52, 0.7), (coin_pile, 56, 0.74), (gold_chest, 0, 0.9))
     for prop, x, scale in hoard:
@@ -97,8 +96,8 @@ def gold_store():
 
 
 def store_row(material):
-    d = Drawing(500, 68)
-    plank(d, 2.5, 3, 494, 61, material, seed=15, nails=False)
+    d = Drawing(566, 68)
+    plank(d, 2.5, 3, 560, 61, material, seed=15, nails=False)
     socket(d, box(7, 6.5, 63, 54, 10), material.toward(INK, 0.45))
     return d
 

@@ -49,7 +49,6 @@ def key_art():
     return d
 
 
-@picture("img/entry/entry_logo.png")
 def logo():
     """The name, caught between a pair of jaws."""
     d = widgets.centred(420, 170)
@@ -74,13 +73,22 @@ def logo():
     return d
 
 
+@picture("img/entry/entry_logo.png")
+def menu_logo():
+    """Small enough to clear the purse and the buttons on the lowest screen."""
+    d = widgets.centred(360, 146)
+    d.place(logo(), scale=0.85)
+    return d
+
+
 @picture("img/entry/about.png")
 def about():
-    d = widgets.centred(620, 300)
-    widgets.panel(d, -304, -145, 608, 286)
-    d.place(logo(), 0, -66, scale=0.66)
-    d.place(hunter.head(), -206, -62, scale=0.85)
-    d.place(dinosaurs.head("blue"), 234, -58, scale=0.72)
+    """Narrow enough to clear the back button on the lowest screen."""
+    d = widgets.centred(500, 310)
+    widgets.panel(d, -244, -150, 488, 300)
+    d.place(logo(), 0, -66, scale=0.6)
+    d.place(hunter.head(), -162, -58, scale=0.62)
+    d.place(dinosaurs.head("blue"), 182, -56, scale=0.5)
     for y, (chinese, small) in zip((14, 56, 98), WORDS["about"]):
         lettering(d, chinese, 0, y, 19, spacing=1)
         english(d, small, 0, y + 15, 12, BRASS.light)

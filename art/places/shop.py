@@ -7,7 +7,7 @@ from kit.palette import TEAL, WOOD, mix
 from places import bones, plants, props
 from places.canvas import GLOOM, KERB, SHADOW, SKY, WORDS, Canvas, limb, steps, tint
 from places.distance import cloud, volcano
-from places.street import GROUND, START, exit_sign, finish_line
+from places.street import GROUND, exit_sign, finish_line
 from places.surfaces import beam, boards, claw_marks, masonry, rivets, signboard
 from places.tilemap import Marker, save_map
 
@@ -238,5 +238,7 @@ def shop(root):
     c.put(props.sack, 1180, 6, 0.85)
     c.put(counter, 1386)
     c.put(way_out, WIDTH - 126)
-    markers += [START, finish_line(WIDTH), Marker("events", "showArrowArea", 1150, GROUND, WIDTH - 1150, 190)]
+    # He walks a step in front of the rack, so that his hat stays under the wares.
+    markers.append(Marker("role", "role", 140, GROUND - 22, 120, 190))
+    markers += [finish_line(WIDTH), Marker("events", "showArrowArea", 1150, GROUND, WIDTH - 1150, 190)]
     save_map(root / "map/shop.tmx", c.render(), markers)
