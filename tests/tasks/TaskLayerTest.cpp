@@ -80,6 +80,22 @@ TEST_F(TaskListTest, AClaimIsStoredAtOnceAndReachesTheMenuBelow) {
     EXPECT_THAT(game.texts(), ElementsAre("300"));
 }
 
+TEST_F(TaskListTest, WhatIsClaimedInTheShopOutlastsTheShop) {
+    shipTasks(game, {claimable(REWARD_BULLET_AND_GOLD, "300,50")});
+    game.launch(Save());
+    game.enterShop();
+    for (const char* picture :
+         {"entry_task_img.png", kAchievementsTab, kClaim, "close_button.png"}) {
+        game.tap(picture);
+    }
+    EXPECT_FALSE(game.shows("remind.png"));
+    EXPECT_THAT(game.texts(), IsSupersetOf({"300", "250"}));
+
+    game.launch();
+    EXPECT_THAT(goldAndBullets(), ElementsAre(300, 250, 50, 50, 50));
+    EXPECT_FALSE(TaskManager::getInstance()->getIsTaskComplete());
+}
+
 TEST_F(TaskListTest, ADoubleTapClaimsOneRewardThoughTheNextMovesUnderTheFinger) {
     openAchievements({claimable(REWARD_GOLD, "300"), claimable(REWARD_GOLD, "20")});
     const Vec2 button = claimButton(0);
