@@ -43,6 +43,7 @@ constexpr float kWalkInSeconds = 1.5f, kGuideHintSeconds = 2.0f, kFirstWaveSecon
 GameScene::GameScene()
     : i_level(settings().getInt(StoredKey::kLevel)),
       b_isLevel(LocalVaribles::getInstance()->getBool(CacheKey::kNextIsLevel)),
+      i_maxBloodNum(kFullBlood),
       m_pRoleDataManager(std::make_unique<RoleDataManager>()),
       m_pPopWindowHelper(std::make_unique<PopWindowHelper>()),
       m_pGiftAndBuyResultHelper(std::make_unique<GiftAndBuyResultHelper>()),

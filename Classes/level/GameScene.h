@@ -228,7 +228,8 @@ private:
 
     // What this scene is.
     const int i_level;
-    const bool b_isLevel;  // false for the shop
+    const bool b_isLevel;     // false for the shop
+    const int i_maxBloodNum;  // the scale of the blood bar
 
     // Its helpers.
     std::unique_ptr<RoleDataManager> m_pRoleDataManager;

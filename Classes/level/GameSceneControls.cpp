@@ -187,7 +187,7 @@ void GameScene::set_gold_num(int gold) {
 }
 
 void GameScene::set_user_blood_num(int blood) {
-    m_pGameStatusUILayer->setBloodNum(blood * 100 / kFullBlood);
+    m_pGameStatusUILayer->setBloodNum(blood * 100 / i_maxBloodNum);
     m_pRoleDataManager->setUserBlood(blood);
 }
 
