@@ -1,0 +1,157 @@
+// A normal level from its title to its exit, and the order of the scenes.
+#include <gmock/gmock.h>
+
+#include "actors/Dino.h"
+#include "actors/Door.h"
+#include "actors/GiftEffectNode.h"
+#include "core/StoredKeys.h"
+#include "engine/base/Log.h"
+#include "engine/text/GlyphLabel.h"
+#include "level/Play.h"
+
+using namespace engine;
+using namespace testing;
+using namespace play;
+using enum ControlLayer::Control;
+
+namespace {
+
+// Stands him this far beside the first door, and taps it.
+void tapDoor(Game& game, float beside = 0) {
+    const Rect doorway = game.all<Door>().front()->getDoorClickBox();
+    game.role()->setX(doorway.midX() + beside);
+    game.step();
+    game.tap(doorway.centre() + Vec2{mapOf(game).x(), 0});
+}
+
+TEST(Level, OpensWithItsTitleAndWakesTheControlsAfterIt) {
+    Game game(Save().level(12));
+    startLevel();
+    EXPECT_THAT(game.activity.calls, Contains("startGameLevelRecord(12)"));
+    EXPECT_EQ(game.stored(StoredKey::kPlayedGame), 1);
+    EXPECT_LT(game.role()->bounds().right(), 0);
+
+    game.wait(2);
+    EXPECT_EQ(game.role()->position(), (Vec2{200, 110}));
+    ASSERT_TRUE(game.shows("LEVEL.png"));
+    EXPECT_EQ(game.find("LEVEL.png")->x(), 480);
+    EXPECT_THAT(game.texts(), Contains("12"));
+    game.hold(Right);
+    EXPECT_EQ(distanceWalkedIn(game, 45), 0);
+    game.release(Right);
+
+    game.wait(0.2f);
+    EXPECT_TRUE(game.scene()->isCanHandleRoleControl());
+    EXPECT_FALSE(game.shows("LEVEL.png"));
+    EXPECT_TRUE(game.shows("right_button.png"));
+    game.wait(2);
+    EXPECT_FALSE(game.shows("right_button.png"));
+}
+
+TEST(Level, AWaveOfFourBringsThreeAndTheExitEndsTheWaves) {
+    Game game(Game::NotLaunched{});
+    game.replaceAsset("data/level.json", R"([{"levelID": 1, "oneWaveDinoNum": 4}])");
+    game.launch(Save());
+    game.enterLevel();
+    game.role()->setInvincible(true);
+
+    std::vector<float> gaps;
+    for (std::size_t count = 1; count <= 5; ++count) {
+        int steps = 0;
+        for (; game.dinos().size() < count && steps < 600; ++steps) game.step();
+        gaps.push_back(static_cast<float>(steps) / 60);
+    }
+    EXPECT_THAT(gaps, Pointwise(FloatNear(0.04f), {3.0f, 0.72f, 0.72f, 0.72f + 1.8f, 0.72f}));
+
+    const float exit = exitOf(game).left();
+    for (const float distance : {600, 500, 600, 0}) {
+        game.role()->setX(exit - distance);
+        game.step();
+        EXPECT_EQ(game.shows("right_button.png"), distance < 600);
+        EXPECT_EQ(game.scene()->isGameCompleted(), distance == 0);
+    }
+    // He walks off by himself.
+    game.hold(Left);
+    EXPECT_EQ(distanceWalkedIn(game, 100), 500);
+    EXPECT_TRUE(game.shows("img/game/level_complete.png"));
+    EXPECT_THAT(game.dinos(), SizeIs(5));
+}
+
+TEST(Level, EveryFifthIsPlayedAgainAsASpecialLevelWithTheShopBetween) {
+    Game game(Save().level(5));
+    game.enterLevel();
+    std::vector<std::string> order;
+    while (true) {
+        const std::string map = mapOf(game).path();
+        const bool isShop = map == "map/shop.tmx", isSpecial = map == "map/speicalLevelMap.tmx";
+        const int level = game.stored(StoredKey::kLevel);
+        order.push_back(isShop ? "shop" : format("%s %d", isSpecial ? "special" : "level", level));
+        if (order.size() == 5) break;
+
+        game.role()->setInvincible(true);
+        if (isSpecial) {
+            reportKills(game, 20);
+        } else {
+            game.role()->setX(exitOf(game).left());
+        }
+        ASSERT_TRUE(game.waitUntil([&] { return game.scene()->isGameCompleted(); }, 61));
+        ASSERT_TRUE(waitForNextScene(game));
+    }
+    EXPECT_THAT(order, ElementsAre("level 5", "shop", "special 5", "shop", "level 6"));
+    EXPECT_THAT(game.activity.calls, Contains("endGameLevel(5)").Times(2));
+}
+
+TEST(Houses, HeEntersTheDoorHeStandsAtAndLeavesByATapAnywhere) {
+    Game game(Save{});
+    game.enterLevel();
+    const Role& hunter = *game.role();
+    tapDoor(game, 100);
+    EXPECT_FALSE(hunter.isIndoors());
+
+    tapDoor(game);
+    game.tap(Vec2{480, 400});
+    EXPECT_TRUE(game.waitUntil([&] { return game.topmost<GiftEffectNode>(); }, 3));
+    EXPECT_TRUE(hunter.getIsEnterHouse());
+
+    // The tap that takes him out fires no shot.
+    game.press(Gun);
+    EXPECT_FALSE(hunter.getRoleIsShootGuns());
+    game.wait(0.5f);
+    EXPECT_FALSE(hunter.isIndoors());
+    game.wait(2.6f);
+    EXPECT_FALSE(game.topmost<GiftEffectNode>());
+}
+
+TEST(Houses, AGiftAddsWhatItShowsToWhatIsLeft) {
+    Game game(Save().gold(1000).gun(WEAPON_SHOUQIANG, 100));
+    game.enterLevel();
+    int gold = 1000, bullets = 100;
+    for (int gift = 0; gift < 8; ++gift) {
+        game.clock.sleep(std::chrono::seconds(1));
+        game.press(Gun);
+        --bullets;
+        game.scene()->addGift({300, 200});
+
+        GiftEffectNode* row = game.topmost<GiftEffectNode>();
+        const int amount = std::stoi(row->childOfType<GlyphLabel>()->text());
+        const bool isGold = game.shows("buy_gold_icon_gold1.png");
+        row->removeFromParent();
+        (isGold ? gold : bullets) += amount;
+        EXPECT_THAT(game.texts(), IsSupersetOf({std::to_string(gold), std::to_string(bullets)}));
+        EXPECT_EQ(game.activity.calls.back(),
+                  format("getRewardFromDoorRecord(%d, %d)", isGold ? 17 : 18, amount));
+    }
+    EXPECT_EQ(game.gold(), gold);
+    EXPECT_TRUE(gold > 1000 && bullets > 100) << "one kind of gift never came";
+}
+
+TEST(Houses, ADeadHunterOpensNoDoor) {
+    Game game(Save().lives(1));
+    game.enterLevel();
+    killHunter(game);
+    tapDoor(game);
+    EXPECT_FALSE(game.role()->isIndoors());
+    EXPECT_TRUE(waitForRevival(game));
+}
+
+}  // namespace
