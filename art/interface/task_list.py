@@ -24,9 +24,10 @@ def list_shade():
 
 @picture("img/task/task_item_bg.png")
 def row():
-    d = Drawing(570, 88)
-    plank(d, 2.5, 3, 564, 81, TEAL.toward(INK, 0.52), seed=18, nails=False)
-    socket(d, box(71, 8, 308, 70, 9), TEAL.toward(INK, 0.7))
+    """Low enough for a fourth row to peep in, which shows that the list scrolls."""
+    d = Drawing(570, 78)
+    plank(d, 2.5, 3, 564, 72, TEAL.toward(INK, 0.52), seed=18, nails=False)
+    socket(d, box(71, 7, 308, 64, 9), TEAL.toward(INK, 0.7))
     return d
 
 
@@ -49,8 +50,8 @@ for name, caption in (("every_task", "daily_tasks"), ("task", "achievements")):
 
 @frame("task_reward_text.png")
 def reward_caption():
-    d = centred(56, 26)
-    lettering(d, WORDS["task_reward"], 0, 6.5, 18, BRASS)
+    d = centred(56, 20)
+    lettering(d, WORDS["task_reward"], 0, 5.5, 15, BRASS)
     return d
 
 
@@ -74,9 +75,10 @@ def claimed():
 
 def icon(*props):
     """Props given as (function, x, y, scale, rotation); the reward's text starts to the right of the picture."""
-    d = centred(76, 48)
-    for prop, x, y, scale, rotate in props:
-        d.place(prop(), x, y, scale=scale, rotate=rotate)
+    d = centred(76, 40)
+    with d.group(scale=0.85):
+        for prop, x, y, scale, rotate in props:
+            d.place(prop(), x, y, scale=scale, rotate=rotate)
     return d
 
 
