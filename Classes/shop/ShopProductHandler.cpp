@@ -17,6 +17,7 @@ void ShopProductHandler::create_shop_products(std::vector<ShopProductSprite*>& p
     if (!verify(group != nullptr, "不能为空")) return;
     for (const ValueMap& object : group->objects) {
         const auto product = getShopProductSprite(member(object, "product").asString());
+        if (!product) continue;
         products.push_back(
             map->addAt(product, GameHelper::getMidPointFromValue(object), kProductZ));
     }
@@ -25,6 +26,7 @@ void ShopProductHandler::create_shop_products(std::vector<ShopProductSprite*>& p
 Handle<ShopProductSprite> ShopProductHandler::getShopProductSprite(const std::string& product) {
     const ProductRules& rules = product_named(product);
     auto sprite = ShopProductSprite::createShopProduct(rules.frame);
+    if (!verify(sprite.get(), "精灵不能为空")) return nullptr;
     logDebug("productStr :%s", product.c_str());
     logDebug("sprite :%i", rules.kind);
     sprite->setCostMoney(getCostMoney(product));
