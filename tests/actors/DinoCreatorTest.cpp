@@ -5,6 +5,7 @@
 
 #include "actors/NormalModeDinoCreator.h"
 #include "actors/SpecialModeDinoCreator.h"
+#include "core/GameHelper.h"
 #include "support/Stage.h"
 
 using namespace testing;
@@ -30,6 +31,8 @@ protected:
         }
         stage.assets.write("data/level.json", rows + "]");
     }
+    // Before the engine goes; there is no GameApp here to do it.
+    ~DinoCreators() override { GameHelper::purge(); }
 
     // A draw changes with the second.
     template <class Draw>

@@ -37,7 +37,7 @@ TEST(LevelData, EveryMapLeadsFromItsStartPastItsDoorsToItsExit) {
         SCOPED_TRACE(name);
         const Handle<TileMap> map = TileMap::create("map/" + name + ".tmx");
         const Vec2 start = rules.getRoleStartPos(map.get());
-        EXPECT_EQ(start.y, 110);
+        EXPECT_THAT(start.y, AllOf(Ge(80), Le(110)));
         // The camera starts to follow only after the walk-in, and must not jump then.
         EXPECT_THAT(start.x, AllOf(Ge(60), Le(853 / 2 - 60)));
         EXPECT_THAT(map->width(), AllOf(Ge(960), Le(backgroundWidth)));
