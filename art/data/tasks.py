@@ -49,10 +49,11 @@ DAILY_TASKS = [
 ]
 
 # Only REACH_LEVEL and OWN_GUN may have several rows: of any other kind just the first advances.
+# The first three pay the way to the shotgun by level 3, and to the submachine gun by the first special level.
 ACHIEVEMENTS = [
-    ("通过第5关", REACH_LEVEL, 0, 5, GOLD, 500),
-    ("通过第15关", REACH_LEVEL, 0, 15, GOLD_AND_BULLETS, 800, 80),
-    ("通过第30关", REACH_LEVEL, 0, 30, GOLD_AND_BULLETS, 1200, 150),
+    ("通过第1关", REACH_LEVEL, 0, 1, GOLD_AND_BULLETS, 200, 100),
+    ("通过第3关", REACH_LEVEL, 0, 3, GOLD_AND_BULLETS, 200, 100),
+    ("通过第5关", REACH_LEVEL, 0, 5, GOLD, 1000),
     ("通过第50关", REACH_LEVEL, 0, 50, GOLD_AND_BULLETS, 1500, 300),  # reloads the counter: keep it the highest
     ("猎杀1000只恐龙", KILL, 1, 1000, GOLD_AND_BULLETS, 1500, 200),
     ("猎杀300只暴龙", KILL, 2, 300, GOLD, 1000),
@@ -65,6 +66,8 @@ ACHIEVEMENTS = [
     ("完成5个特殊关卡", SPECIAL_LEVELS, 0, 5, GOLD, 1200),
     ("搜查60间房屋", ENTER_HOUSE, 0, 60, ALL_BULLETS, 150),
     ("累计获得20000金币", TOTAL_GOLD, 0, 20000, GOLD, 1500),
+    ("通过第15关", REACH_LEVEL, 0, 15, GOLD_AND_BULLETS, 800, 80),
+    ("通过第30关", REACH_LEVEL, 0, 30, GOLD_AND_BULLETS, 1200, 150),
 ]
 
 

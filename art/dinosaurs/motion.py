@@ -13,6 +13,11 @@ KEYS_PER_SECOND = 40
 TAIL_LAG = 0.04  # seconds by which each piece of the tail follows the one before
 STANCE = {"near_x": 14, "far_x": -26}
 
+# These two lengths, in seconds, are rules of play; tests/playthrough holds the balance that rests on them.
+# A bite leaves time to see it coming, turn and strike, yet catches a hunter who runs through, which takes 1.2 s.
+BITE_TIME = 0.9
+HIT_TIME = 0.35
+
 
 def _turned(x, y, degrees):
     """Clockwise, with y up."""
@@ -99,8 +104,9 @@ def _attack(lunge):
     gaping = lunge | {"head": lunge["head"] + 17, "jaw": 48, "tail": 3, "arm": 20, "near_tip": 24}
     shut = lunge | {"head": lunge["head"] - 4, "tail": 5, "arm": -15, "near_tip": 24}
     return _timeline(
-        (0, clenched, "smooth"), (0.28, coiled, "smooth"), (0.375, coiled | {"x": 16, "head": 11, "jaw": 44}, "in"),
-        (0.5, gaping, "in"), (0.55, shut, "in"), (0.6, clenched, "linear"),
+        (0, clenched, "smooth"), (BITE_TIME * 0.47, coiled, "smooth"),
+        (BITE_TIME - 0.225, coiled | {"x": 16, "head": 11, "jaw": 44}, "in"),
+        (BITE_TIME - 0.1, gaping, "in"), (BITE_TIME - 0.05, shut, "in"), (BITE_TIME, clenched, "linear"),
     )
 
 
@@ -108,7 +114,7 @@ def _hit():
     """Starts already flinching, since rapid fire only ever shows the first frames."""
     flinch = {"x": 7, "y": -2, "tilt": 3, "neck": 5, "head": 5, "jaw": 18, "tail": -5, "arm": -10}
     recoil = {"x": 13, "y": -4, "tilt": 7, "neck": 10, "head": 9, "jaw": 32, "tail": -10, "arm": -24}
-    return _timeline((0, flinch, "out"), (0.075, recoil, "smooth"), (0.25, {"y": -3, "jaw": 10}, "linear"))
+    return _timeline((0, flinch, "out"), (0.075, recoil, "smooth"), (HIT_TIME, {"y": -3, "jaw": 10}, "linear"))
 
 
 def _die(species):
@@ -131,10 +137,10 @@ def _die(species):
 def animate(rig, species):
     gait = species.gait
     _bake(rig, species, "walk", gait.cycle, lambda time: _walk(gait, time), rate=32 / gait.cycle)
-    _bake(rig, species, "attack", 0.6, _attack(species.lunge))
-    hit = _bake(rig, species, "hit", 0.25, _hit())
+    _bake(rig, species, "attack", BITE_TIME, _attack(species.lunge))
+    hit = _bake(rig, species, "hit", HIT_TIME, _hit())
     hit.show("eye", 0, "eye_wince")
-    hit.show("eye", 0.2, "eye_glare")
+    hit.show("eye", HIT_TIME - 0.05, "eye_glare")
     die = _bake(rig, species, "die", 0.8, _die(species))
     die.show("eye", 0, "eye_wince")
     die.show("eye", 0.5, "eye_dead")

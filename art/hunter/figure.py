@@ -5,7 +5,7 @@ from functools import cache, partial
 from hunter import body, poses
 from hunter.effects import sweep
 from hunter.face import HAT_SEAT, MOODS, face, hat
-from hunter.poses import BURST, HOLDS, STRIDE_TIME, turned
+from hunter.poses import BURST, HOLDS, STRIDE_TIME, SWING_TIME, turned
 from kit.catalogue import job
 from kit.drawing import Drawing
 from kit.rig import Rig, reach
@@ -148,13 +148,13 @@ def _animate_gun(figure, index):
 
 
 def _animate_swing(figure, name, weapon):
-    swing = _bake(figure, name, 0.5, poses.swinging, weapon, "fierce", steps=25)
-    swing.show("face", 0.26, "shout")
-    for time, picture in ((0.31, "sweep"), (0.44, "sweep_fading"), (0.48, "sweep_faint")):
-        swing.show("sweep", time, picture)
-    for time, x, turn in ((0.31, 30, -22), (0.36, 62, 0), (0.5, 175, 8)):
-        swing.key("sweep", "move", time, x, 98, ease="linear")
-        swing.key("sweep", "rotate", time, turn, ease="linear")
+    swing = _bake(figure, name, SWING_TIME, poses.swinging, weapon, "fierce", steps=25)
+    swing.show("face", 0.52 * SWING_TIME, "shout")
+    for phase, picture in ((0.62, "sweep"), (0.88, "sweep_fading"), (0.96, "sweep_faint")):
+        swing.show("sweep", phase * SWING_TIME, picture)
+    for phase, x, turn in ((0.62, 30, -22), (0.72, 62, 0), (1, 175, 8)):
+        swing.key("sweep", "move", phase * SWING_TIME, x, 98, ease="linear")
+        swing.key("sweep", "rotate", phase * SWING_TIME, turn, ease="linear")
 
 
 def _animate_death(figure):

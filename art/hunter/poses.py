@@ -12,6 +12,7 @@ from kit.rig import EASES
 FLASH_WIDTH = 72
 RUN_SPEED = 300  # pixels per second
 BURST = 0.13  # seconds between the shots of an automatic gun
+SWING_TIME = 0.32  # a rule of play: short enough for the hook to hold off dinosaurs on both sides
 STRIDE_TIME = 4 * BURST  # two steps; whole bursts, so that firing on the run loops
 PLANTED = 0.32  # the share of a stride for which a foot is on the ground
 

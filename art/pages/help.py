@@ -7,6 +7,7 @@ from contextlib import contextmanager
 
 from dinosaurs import figures as dinosaurs
 from hunter import figure as hunter
+from hunter.poses import SWING_TIME
 from interface import widgets
 from interface.lettering import bilingual, english, lettering, plain, text_width
 from kit.catalogue import FRAMES, PICTURES, picture
@@ -115,7 +116,7 @@ def _lessons(d):
         _show(d, "blood_gun.png", 84, -48, 48)
     with _card(d, 2, "swing"):
         stand(d, dinosaurs.rig("brown").pose("hit", 0.08), 86, 0, 0.62)
-        stand(d, man.pose("attackWithGouzi", 0.35), -62, 0, 0.62, shadow=44)
+        stand(d, man.pose("attackWithGouzi", 0.7 * SWING_TIME), -62, 0, 0.62, shadow=44)
     with _card(d, 3, "raid"):
         _show(d, "map/door/door_open1.png", 0, -78, 214)
         _finger(d, 4, -46)

@@ -2,6 +2,7 @@
 
 from dinosaurs import figures as dinosaurs
 from dinosaurs.anatomy import hide, horn
+from dinosaurs.motion import BITE_TIME
 from dinosaurs.tube import Tube
 from hunter import figure as hunter
 from hunter.effects import brass_case, muzzle_flash
@@ -36,14 +37,14 @@ def headline(d, words, x, y, size, face=(BRASS.light, BRASS.base, ORANGE.base), 
 def key_art():
     """The logo and the buttons cover the middle, and short screens see only y = 104 to 536."""
     d = jungle.landscape()
-    stand(d, dinosaurs.rig("green").pose("attack", 0.45), 938, 560, 1.7, shadow=110)
+    stand(d, dinosaurs.rig("green").pose("attack", BITE_TIME - 0.15), 938, 560, 1.7, shadow=110)
     jungle.crag(d)
     jungle.glow(d, 320, 410, 150, 120, BRASS.light, 0.6)
     stand(d, hunter.rig().pose("standAttackWithJiguanqiang", 0), 158, 512, 1.5, shadow=44)
     d.place(muzzle_flash(), 272, 428, scale=1.45)
     for x, y, turn in ((66, 372, 30), (44, 404, 100), (58, 452, 170)):
         d.place(brass_case(), x, y, scale=0.8, rotate=turn)
-    stand(d, dinosaurs.rig("blue").pose("attack", 0.45), 786, 583, 0.96)
+    stand(d, dinosaurs.rig("blue").pose("attack", BITE_TIME - 0.15), 786, 583, 0.96)
     stand(d, dinosaurs.rig("brown").pose("walk", 0.62), 478, 582, 0.76)
     d.place(jungle.foreground())
     return d

@@ -1,6 +1,7 @@
 """How a level ends: the trail cleared, or the hunter fallen."""
 
 from dinosaurs import figures as dinosaurs
+from dinosaurs.motion import BITE_TIME
 from hunter import figure as hunter
 from hunter.face import hat
 from interface import widgets
@@ -52,8 +53,8 @@ def _grave(d):
 def game_over():
     d = widgets.centred(520, 300)
     glow(d, 0, 10, 258, 140, INK, 0.85)
-    d.place(dinosaurs.rig("blue").pose("attack", 0.3), 146, 14, scale=0.64)
-    d.place(dinosaurs.rig("brown").pose("attack", 0.3), -140, 14, scale=0.62, mirror=True)
+    d.place(dinosaurs.rig("blue").pose("attack", BITE_TIME / 2), 146, 14, scale=0.64)
+    d.place(dinosaurs.rig("brown").pose("attack", BITE_TIME / 2), -140, 14, scale=0.62, mirror=True)
     with d.group(-6, -2, 0.96):
         _grave(d)
     headline(d, WORDS["died"][0], -4, 76, 76, (RED.light, RED.base, RED.shade), side=RED.toward(INK, 0.5).shade)

@@ -228,6 +228,6 @@ def canyon(root):
     s.near.scatter(plants.grass, 210, (6, 12), (0.6, 1.1), material=DRY_LEAF)
     s.near.scatter(plants.agave, 640, (8, 12), (0.5, 0.8))
     s.near.scatter(props.rocks, 620, (104, 122), (0.25, 0.42), material=SANDSTONE.toward(OCHRE.shade, 0.5))
-    s.houses((1040, 3), (2690, 1), (4160, 2), (5750, 3))
+    s.houses((1040, 3), (2690, 1), (4160, 2), (5750, 3), (7040, 2))
     s.way_out(timber_post)
     s.save(root / "map/1_3.tmx")

@@ -206,6 +206,6 @@ def harbour(root):
     s.near.scatter(plants.grass, 330, (30, 126), (0.4, 0.7))
     s.near.scatter(plants.grass, 90, (0, 8), span=(SHORE, s.width))
     s.near.scatter(plants.fern, 330, (2, 6), (0.5, 0.8), (SHORE, s.width))
-    s.houses((1050, 2), (2540, 3), (3590, 1), (5920, 3))
+    s.houses((1050, 2), (2540, 3), (3590, 1), (5920, 3), (7050, 2))
     s.way_out(ruins.column)
     s.save(root / "map/1_4.tmx")

@@ -249,6 +249,6 @@ def jungle(root):
     s.near.scatter(plants.mushrooms, 700, (6, 10), (0.6, 0.9))
     s.near.scatter(plants.flowers, 480, (5, 9), material=PLUM.toward(RED.light, 0.4))
     s.near.scatter(plants.fern, 520, (142, 152), (0.6, 0.85), material=DEEP_LEAF)
-    s.houses((1220, 1), (3440, 3), (5000, 2), (6340, 1))
+    s.houses((1220, 1), (3440, 3), (5000, 2), (6340, 1), (7060, 3))
     s.way_out(timber_post)
     s.save(root / "map/1_2.tmx")

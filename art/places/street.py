@@ -7,7 +7,7 @@ from places.canvas import KERB, SHADOW, SKY, WORDS, Canvas, spline, steps, tint,
 from places.surfaces import beam, crack, lashing, lettering
 from places.tilemap import Marker, flatten, save_map
 
-LEVEL_WIDTH = 7040
+LEVEL_WIDTH = 7680  # eight screens
 GROUND = 110  # the line that the actors walk on
 WASH_BAND = 8  # the sky's wash is laid in flat bands, to spend few of the map's 256 colours
 START = Marker("role", "role", 140, GROUND, 120, 190)

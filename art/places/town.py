@@ -252,7 +252,7 @@ def town(root):
     s.near.scatter(plants.grass, 95, (2, 9), (0.6, 1.2), material=PRAIRIE)
     s.near.scatter(plants.fern, 620, (3, 6), (0.5, 0.8))
     s.near.scatter(plants.flowers, 540, (4, 8), (0.6, 0.9))
-    s.houses((1040, 1), (2610, 2), (3880, 3), (5590, 2))
+    s.houses((1040, 1), (2610, 2), (3880, 3), (5590, 2), (7040, 1))
     s.way_out(timber_post)
     s.markers.append(START._replace(group="Role", name="role_star"))
     s.save(root / "map/1_1.tmx")

@@ -15,7 +15,7 @@ using namespace TaskColumn;
 
 namespace {
 
-constexpr int kShippedRows = 44;
+constexpr int kShippedRows = 46;
 
 TaskManager& tasks() { return *TaskManager::getInstance(); }
 int rowCount(const Game& game) { return askTaskTable(game, "select count(*) from taskinfo"); }
