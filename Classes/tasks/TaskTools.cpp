@@ -22,13 +22,21 @@ bool has_table(Database& database) { return static_cast<bool>(database.prepare(k
 
 bool has_rows(Database& database) { return database.prepare(kSelectAll).nextRow(); }
 
+// An assertion whose line also names the file and the cause, such as a full disk.
+bool write(Database& database, const std::string& sql, const char* complaint,
+           std::source_location where = std::source_location::current()) {
+    if (database.execute(sql)) return true;
+    const std::string message =
+        format("%s (%s: %s)", complaint, kDatabaseFile, database.errorMessage().c_str());
+    return verify(false, message.c_str(), where);
+}
+
 // A transaction that is left open is undone when the connection closes.
 bool fill(Database& database) {
-    if (!verify(database.execute("BEGIN IMMEDIATE"), kCannotOpen)) return false;
+    if (!write(database, "BEGIN IMMEDIATE", kCannotOpen)) return false;
     // Asked under the lock: a table that was merely busy has looked empty until now.
     if (has_rows(database)) return false;
-    if (!has_table(database) &&
-        !verify(database.execute(kCreateTable), "创建用户表失败,请查看原因")) {
+    if (!has_table(database) && !write(database, kCreateTable, "创建用户表失败,请查看原因")) {
         return false;
     }
 
@@ -42,7 +50,7 @@ bool fill(Database& database) {
         // A bad statement costs only its row; a failing disk has undone the rows before it too.
         if (!database.isInTransaction()) return false;
     }
-    return has_rows(database) && verify(database.execute("COMMIT"), "插入任务信息失败");
+    return has_rows(database) && write(database, "COMMIT", "插入任务信息失败");
 }
 
 TaskRow read_row(const Statement& query) {
@@ -73,8 +81,12 @@ Database TaskTools::getGameDB() const {
 }
 
 bool TaskTools::initTaksInfo() const {
+    const std::filesystem::path file = files().writablePath(kDatabaseFile);
+    if (std::error_code missing; file_size(file, missing) == 0) {
+        logInfo("%s is empty; the tasks start anew", file.c_str());
+    }
     const bool isDamaged = getGameDB().isDamaged();
-    if (isDamaged && !Database::setAside(files().writablePath(kDatabaseFile))) return false;
+    if (isDamaged && !Database::setAside(file)) return false;
     Database database = getGameDB();
     return database && !has_rows(database) && fill(database);
 }
@@ -92,7 +104,8 @@ bool TaskTools::saveToSql(const TaskRow& row) const {
     const std::string update = format("update taskinfo set iscan=%i,isget=%i,now=%i where id=%i",
                                       flag_in(row, kIsClaimable), flag_in(row, kIsRewarded),
                                       number_in(row, kNow), number_in(row, kId));
-    if (!verify(getGameDB().execute(update), "更新小关信息失败,请查看原因")) return false;
+    Database database = getGameDB();
+    if (!write(database, update, "更新小关信息失败,请查看原因")) return false;
     logDebug("更新小关信息成功,请查看原因");
     return true;
 }
