@@ -1,5 +1,7 @@
 #include "core/GameApp.h"
 
+#include <algorithm>
+
 #include "actors/RoleDataManager.h"
 #include "actors/WeaponManager.h"
 #include "core/EventNames.h"
@@ -27,6 +29,7 @@ namespace {
 
 constexpr Size kBaseDesignSize{960, 640};
 constexpr double kFrameInterval = 1.0 / 60;
+constexpr int kHuge = 1'000'000, kMostGold = 1'000'000'000;
 
 void play_requested_music(const Event& event) {
     const std::string_view request = event.data ? event.dataAs<char>() : "";
@@ -36,6 +39,26 @@ void play_requested_music(const Event& event) {
                                                      : game_music1;
     logDebug("music: %s", track);
     GameHelper::getInstance()->getSoundUtils()->playMusic(track, true);
+}
+
+// Play never takes a number this far out, but a damaged save can; sums with it would overflow.
+void limit_stored_numbers() {
+    const auto limit = [](const char* key, int least, int most = kHuge) {
+        const int value = settings().getInt(key, least);
+        if (value >= least && value <= most) return;
+        settings().setInt(key, std::clamp(value, least, most));
+        logError("the stored %s is %d; it was set to %d", key, value, settings().getInt(key));
+    };
+    limit(StoredKey::kGold, 0, kMostGold);
+    limit(StoredKey::kLevel, 1);
+    limit(StoredKey::kLives, -kHuge);
+    limit(StoredKey::kBlood, -kHuge);
+    limit(StoredKey::kColdSteelLevel, 0);
+    limit(StoredKey::kSceneEntries, 0);
+    limit(StoredKey::kDailyRewardDay, 0);
+    for (const GunKeys& gun : kGunKeys) {
+        for (const char* key : {gun.bullets, gun.level, gun.unlimitedSeconds}) limit(key, 0);
+    }
 }
 
 }  // namespace
@@ -101,6 +124,7 @@ void GameApp::initlize_data() {
         settings().setInt(StoredKey::kSceneEntries, 0);
         settings().flush();
     }
+    limit_stored_numbers();
 
     events().listen(EventName::kPlayMusic, play_requested_music);
     events().listen(EventName::kStopMusic, [](const Event&) {

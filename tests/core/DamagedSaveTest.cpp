@@ -1,0 +1,134 @@
+// The whole game on save files that are damaged, absurd or on a full disk.
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "core/StoredKeys.h"
+#include "engine/base/Log.h"
+#include "support/Disk.h"
+#include "support/FrontEnd.h"
+#include "tasks/TaskManager.h"
+
+namespace {
+
+constexpr char kSettings[] = "settings.db3";
+constexpr int kGold = 4321;
+
+void saveProgress(Game& game) {
+    game.launch(Save().gold(kGold));
+    TaskManager::getInstance()->setGold(kGold);
+    game.shutDown();
+}
+
+bool hasTaskProgress(const Game& game) {
+    return askTaskTable(game, "select count(*) from taskinfo where now > 0 and not isevery") > 0;
+}
+
+std::vector<std::string> allContents(const std::filesystem::path& folder) {
+    std::vector<std::string> contents;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        contents.push_back(contentOf(file));
+    }
+    return contents;
+}
+
+// Until the first dinosaurs have come and been shot at.
+void fight(Game& game) {
+    game.enterLevel();
+    for (int second = 0; second < 7; ++second) {
+        game.press(Game::Control::Gun);
+        game.wait(1);
+    }
+}
+
+TEST(DamagedSave, IsSetAsideWholeAndCostsNothingOfTheOtherFile) {
+    for (const std::string name : {kSettings, kTaskDatabase}) {
+        Game game(Game::NotLaunched{});
+        saveProgress(game);
+        const std::string sound = contentOf(game.saves.path() / name);
+        for (const std::string& damaged :
+             {sound.substr(0, 50), sound.substr(0, sound.size() / 2), std::string(5000, '?')}) {
+            SCOPED_TRACE(name + " of " + std::to_string(damaged.size()) + " bytes");
+            game.saves.write(name, damaged);
+            game.launch();
+            EXPECT_EQ(game.log.takeErrors(name + " is damaged"), 1);
+            EXPECT_EQ(game.gold(), name == kSettings ? 0 : kGold);
+            EXPECT_EQ(hasTaskProgress(game), name == kSettings);
+            EXPECT_THAT(TaskManager::getInstance()->getEveryTaskData(), testing::SizeIs(3));
+            game.shutDown();
+
+            EXPECT_THAT(allContents(game.saves.path()), testing::Contains(damaged));
+        }
+    }
+}
+
+TEST(DamagedSave, EmptyFilesStartANewGame) {
+    Game game(Game::NotLaunched{});
+    game.saves.write(kSettings, "");
+    game.saves.write(kTaskDatabase, "");
+    std::string lines;
+    engine::setLogSink([&](engine::LogLevel, std::string_view line) { lines += line; });
+    game.launch();
+    engine::setLogSink({});
+    EXPECT_THAT(lines, testing::HasSubstr("settings.db3 is damaged"));
+    EXPECT_THAT(lines, testing::HasSubstr("gamedb.db3 is empty"));
+    EXPECT_EQ(game.stored(StoredKey::kLevel), 1);
+    EXPECT_THAT(TaskManager::getInstance()->getEveryTaskData(), testing::SizeIs(3));
+}
+
+TEST(DamagedSave, AbsurdNumbersAreLoggedAndOverflowNothing) {
+    for (const int absurd : {INT_MAX, INT_MIN}) {
+        Save save = Save().gold(absurd).level(absurd).lives(absurd).blood(absurd);
+        save.gun(WEAPON_SHOUQIANG, absurd, absurd);
+        for (const char* key :
+             {StoredKey::kColdSteelLevel, StoredKey::kDailyRewardDay, StoredKey::kLastGun,
+              StoredKey::kLastDay.year, kGunKeys[0].unlimitedSeconds, kGunKeys[0].presses}) {
+            save.set(key, absurd);
+        }
+        Game game(save);
+        EXPECT_EQ(game.log.takeErrors(StoredKey::kGold), 1);
+        game.log.takeErrors("the stored");
+
+        game.tap("dialog_reward_text.png");
+        game.enterShop();
+        fight(game);
+        EXPECT_GT(game.gold(), 0);
+    }
+}
+
+TEST(FullDisk, TheGameIsPlayedOnAndTheLastSaveSurvives) {
+    Game game(Game::NotLaunched{});
+    saveProgress(game);
+    game.clock.sleep(std::chrono::days(1));
+    {
+        const FullDisk full;
+        game.launch();
+        fight(game);
+        game.shutDown();
+    }
+    EXPECT_GT(game.log.takeErrors("cannot save to"), 0);
+    EXPECT_GT(game.log.takeErrors(kTaskDatabase), 0);
+
+    game.launch();
+    EXPECT_EQ(game.gold(), kGold);
+    EXPECT_TRUE(hasTaskProgress(game));
+}
+
+TEST(FullDisk, AFirstLaunchWithoutRoomDoesNotSpoilTheNext) {
+    Game game(Game::NotLaunched{});
+    {
+        const FullDisk full;
+        game.launch();
+        fight(game);
+        game.shutDown();
+    }
+    EXPECT_GT(game.log.takeErrors("progress will not be saved"), 0);
+    game.log.takeErrors();
+
+    game.launch();
+    game.log.takeErrors("set aside");  // the files that never got their first byte
+    EXPECT_EQ(game.bullets(WEAPON_SHOUQIANG), rules_of(WEAPON_SHOUQIANG).startBullets);
+    EXPECT_THAT(TaskManager::getInstance()->getEveryTaskData(), testing::SizeIs(3));
+}
+
+}  // namespace
