@@ -52,7 +52,7 @@ DAILY_TASKS = [
 # The first three pay the way to the shotgun by level 3, and to the submachine gun by the first special level.
 ACHIEVEMENTS = [
     ("通过第1关", REACH_LEVEL, 0, 1, GOLD_AND_BULLETS, 200, 100),
-    ("通过第3关", REACH_LEVEL, 0, 3, GOLD_AND_BULLETS, 200, 100),
+    ("通过第3关", REACH_LEVEL, 0, 3, GOLD_AND_BULLETS, 400, 100),
     ("通过第5关", REACH_LEVEL, 0, 5, GOLD, 1000),
     ("通过第50关", REACH_LEVEL, 0, 50, GOLD_AND_BULLETS, 1500, 300),  # reloads the counter: keep it the highest
     ("猎杀1000只恐龙", KILL, 1, 1000, GOLD_AND_BULLETS, 1500, 200),
