@@ -52,6 +52,8 @@ bool play(const Options& options) {
 
     DesktopLoop loop(instance, activity);
     logDebug("desktop: playing, saves are in %s", data->path().c_str());
+    if (!loop.frame()) return true;
+    logDebug("desktop: the first frame is shown");
     while (!askedToEnd && loop.frame()) continue;
     return true;
 }

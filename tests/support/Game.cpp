@@ -80,10 +80,14 @@ Game::Game(const Save& save, Size screen) : Game(NotLaunched{}, screen) { launch
 Game::Game(NotLaunched, Size screen) : screen_(screen) {}
 
 void Game::launch(const std::optional<Save>& save) {
+    launchOn(View::offscreen(screen_), speaker, save);
+}
+
+void Game::launchOn(std::unique_ptr<View> view, Speaker& output, const std::optional<Save>& save) {
     shutDown();
     const std::filesystem::path assets = changedAssets_ ? changedAssets_->path() : FANGTRAIL_ASSETS;
-    engine_ = std::make_unique<Engine>(Platform{clock, speaker, activity, assets, saves.path()});
-    director().setView(View::offscreen(screen_));
+    engine_ = std::make_unique<Engine>(Platform{clock, output, activity, assets, saves.path()});
+    director().setView(std::move(view));
     SDKPlatform("1");
     if (save) writeSave(*save);
     EXPECT_TRUE(engine_->launch(std::make_unique<GameApp>()));

@@ -53,6 +53,9 @@ public:
 
     // Shuts down first, if the game is running. The data directory stays.
     void launch(const std::optional<Save>& save = std::nullopt);
+    // The same on a view and a speaker of the caller's, which may be the machine's real ones.
+    void launchOn(std::unique_ptr<engine::View> view, engine::Speaker& output,
+                  const std::optional<Save>& save);
     void shutDown() { engine_.reset(); }
     engine::Engine& instance() { return *engine_; }
     // From now on the game reads this in place of the shipped file; nothing means that it is gone.
