@@ -13,6 +13,10 @@ constexpr int kLightTag = 12001, kRightLeafTag = 12002, kLeftLeafTag = 12003;
 
 constexpr float kSwingSeconds = 0.1f, kOpenSeconds = 0.22f, kRewardSeconds = 2.0f;
 
+std::string house_picture(int type, bool isClosed) {
+    return format(isClosed ? "map/door/door_closed%i.png" : "map/door/door_open%i.png", type);
+}
+
 ActionPtr swing_to(float shareOfWidth) { return scaleTo(kSwingSeconds, Vec2{shareOfWidth, 1}); }
 
 // Shows a leaf from the front or the back, reaching away from its hinge to one side.
@@ -31,14 +35,12 @@ Door::Door(const DoorInfo& info)
       i_doorType(info.houseImg == "house2"   ? 2
                  : info.houseImg == "house3" ? 3
                                              : 1) {
+    m_darkHouse = textures().load(house_picture(i_doorType, true));
     show_house(info.isClosed);
     setPosition({info.posX, info.posY});
 }
 
-void Door::show_house(bool isClosed) {
-    showFile(
-        format(isClosed ? "map/door/door_closed%i.png" : "map/door/door_open%i.png", i_doorType));
-}
+void Door::show_house(bool isClosed) { showFile(house_picture(i_doorType, isClosed)); }
 
 void Door::click_door_event() {
     play_effect(opendoor_effect);

@@ -56,4 +56,5 @@ private:
     bool b_isAnimating = false, b_isCanGetReward = true, b_isRoleEnterDoor = false;
     engine::Rect m_clickBox;
     std::string m_doorName;
+    engine::TexturePtr m_darkHouse;  // held, so that going dark reads no file in mid-fight
 };

@@ -35,6 +35,16 @@ std::vector<std::string> sheets_of(LOADING_PLIST_SCENE scene) {
     return {};
 }
 
+void replace_sheets(const std::vector<std::string>& sheets) {
+    // The copy keeps the old pictures until the end, so a sheet that stays is not decoded again.
+    const FrameCache outgoing = frames();
+    frames().clear();
+    for (const std::string& sheet : sheets) {
+        logDebug("%s", sheet.c_str());
+        frames().addSheet(sheet);
+    }
+}
+
 JNITools& java() { return *GameHelper::getInstance()->getJniTools(); }
 
 }  // namespace
@@ -47,11 +57,7 @@ void loadingPlist(LOADING_PLIST_SCENE scene, const std::function<void()>& callba
     std::vector<std::string> sheets;
     setLoadingContentsByScene(sheets, scene);
     verify(!sheets.empty(), "没有找到要加载Plist");
-    frames().clear();
-    for (const std::string& sheet : sheets) {
-        logDebug("%s", sheet.c_str());
-        frames().addSheet(sheet);
-    }
+    replace_sheets(sheets);
     if (callback) callback();
 }
 

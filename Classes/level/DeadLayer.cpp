@@ -2,11 +2,12 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
+#include "level/LatePictures.h"
 
 using namespace engine;
 
 DeadLayer::DeadLayer() : ColorLayer(colors::kBlack.withAlpha(90)) {
-    Sprite* picture = addAt(Sprite::fromFile("img/game/game_died.png"), size().centre());
+    Sprite* picture = addAt(Sprite::fromFile(kGameOverPicture), size().centre());
     picture->setOpacity(0);
     picture->run(sequence(fadeTo(2.0f, 255), call([this] { animate_callback_dead_sprite(); })));
 }

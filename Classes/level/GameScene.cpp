@@ -24,6 +24,7 @@
 #include "level/CameraFunctionTools.h"
 #include "level/GameLevelLoader.h"
 #include "level/GameStatusUILayer.h"
+#include "level/LatePictures.h"
 #include "level/ScreenTouchHelper.h"
 #include "level/SpriteBlackBanner.h"
 #include "shop/GiftAndBuyResultHelper.h"
@@ -73,8 +74,7 @@ bool GameScene::init() {
     init_variables();
     if (b_isLevel) {
         create_doors();
-        Dino::preload_skeletons();
-        for (const char* effect : kLevelEffects) speaker().preloadEffect(effect);
+        preload_fight();
     } else {
         create_shop_product();
     }
@@ -185,6 +185,12 @@ void GameScene::create_doors() {
     if (m_pDoorHelper->createDoors(v_doorVs, isSpecialLevel())) {
         m_pDoorHelper->setDoorsClickRectBox(v_doorVs);
     }
+}
+
+void GameScene::preload_fight() {
+    Dino::preload_skeletons();
+    for (const char* effect : kLevelEffects) speaker().preloadEffect(effect);
+    for (const char* picture : kLatePictures) v_latePictures.push_back(textures().load(picture));
 }
 
 void GameScene::play_bg_music_logic() {

@@ -102,6 +102,7 @@ private:
     void add_black_banner();
     void add_guide_arrow();
     void create_doors();
+    void preload_fight();
     void play_bg_music_logic();
     void enter_game_anim();
     void enter_game_anim_callback();
@@ -257,6 +258,7 @@ private:
     PauseLayerInGame* m_pPauseLayer = nullptr;
     engine::Listener* m_pKeyboardListener = nullptr;
     std::vector<const char*> v_listenedEvents;
+    std::vector<engine::TexturePtr> v_latePictures;
 
     // The shop's nodes, by product index.
     std::vector<SHOP_PRODUCT_NS::ShopProductSprite*> v_shopProductVs;

@@ -14,6 +14,7 @@
 #include "level/CameraFunctionTools.h"
 #include "level/GamePattenUtils.h"
 #include "level/GameScene.h"
+#include "level/LatePictures.h"
 #include "tasks/TaskManager.h"
 
 using namespace engine;
@@ -105,7 +106,7 @@ void GameScene::play_role_enter_complete_zone_anim() {
 
     unlimite_shoot_schedule();
     add_black_banner();
-    Sprite* verdict = add(Sprite::fromFile("img/game/level_complete.png"));
+    Sprite* verdict = add(Sprite::fromFile(kLevelCompletePicture));
     verdict->setPosition({width() + verdict->width() / 2, m_pBlackBanner->y()});
     verdict->run(
         sequence(moveTo(0.7f, {width() / 2, verdict->y()}), delay(1.3f), std::move(leave)));

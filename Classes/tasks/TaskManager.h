@@ -13,6 +13,8 @@
 
 class TaskManager : public Singleton<TaskManager> {
 public:
+    static constexpr char kCompleteToast[] = "img/task/task_complete_sprite.png";
+
     // The ids of today's tasks, in the settings store and in LocalVaribles.
     static constexpr std::array kDailyIdKeys{"select_everytask_id_1", "select_everytask_id_2",
                                              "select_everytask_id_3"};

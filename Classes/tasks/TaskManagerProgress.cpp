@@ -13,8 +13,6 @@ using namespace TaskColumn;
 
 namespace {
 
-constexpr char kCompleteToast[] = "img/task/task_complete_sprite.png";
-
 // By WEAPON_TYPE.
 constexpr std::array kKillsByGun{ADD_DINO_SHOUQIANG, ADD_DINO_PENZI, ADD_DINO_CHONGFENGQIANG,
                                  ADD_DINO_JIGUANQIANG};
