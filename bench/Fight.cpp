@@ -1,6 +1,7 @@
 // The slowest frame of a fight, in which everything happens for the first time.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <set>
 
 #include "actors/Dino.h"
@@ -22,6 +23,13 @@ using Control = Game::Control;
 constexpr int kLevel = 16;  // has all three kinds
 constexpr int kBullets = 900, kMostBouts = 60;
 
+// Leaves out waiting: for the software OpenGL's threads, for the display and for a busy machine.
+double threadSeconds() {
+    timespec used;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
 class Fight {
 public:
     Fight() : game_(Save().level(kLevel).gun(WEAPON_JIGUANQIANG, kBullets, 10)) {
@@ -38,6 +46,8 @@ public:
     }
 
     const std::vector<double>& frames() const { return frames_; }
+    // The most processor time that the game's own thread spent on a frame.
+    double mostWork() const { return mostWork_; }
     // What the frame of each event took.
     const std::string& firsts() const { return firsts_; }
 
@@ -76,10 +86,12 @@ private:
     void runFrames(int count, const std::function<void()>& input) {
         for (int i = 0; i < count; ++i) {
             game_.role()->add_blood_num(kFullBlood);
+            const double start = threadSeconds();
             frames_.push_back(secondsFor([&] {
                 if (i == 0) input();
                 game_.frame();
             }));
+            mostWork_ = std::max(mostWork_, threadSeconds() - start);
             noteEvents();
         }
     }
@@ -87,8 +99,9 @@ private:
     void noteEvents() {
         // Each kind comes with blood of its own.
         for (const Dino* dino : game_.dinos()) {
-            if (met_.insert(dino).second) kinds_.insert(dino->getDinoBloodNum());
+            if (std::ranges::count(met_, dino) == 0) kinds_.insert(dino->getDinoBloodNum());
         }
+        met_ = game_.dinos();
         std::erase_if(awaited_, [this](const Event& event) {
             if (!event.hasHappened()) return false;
             firsts_ += format(", %s %.1f", event.name, 1000 * frames_.back());
@@ -99,8 +112,9 @@ private:
     WindowedGame game_;
     const Door* house_ = nullptr;
     std::vector<double> frames_;
+    double mostWork_ = 0;
     std::string firsts_;
-    std::set<const Dino*> met_;
+    std::vector<Dino*> met_;
     std::set<int> kinds_;
     std::vector<Event> awaited_{
         {"dark house", [this] { return !house_->getIsCanGetReward(); }},
@@ -125,8 +139,10 @@ void fight(benchmark::State& state) {
         const double slowest = std::ranges::max(frames);
         state.SetIterationTime(slowest);
         report({"the slowest frame of a fight", 1000 * slowest, 1000 * kFrameSeconds, "ms",
-                format("%td of %zu frames over; in ms: median %.1f%s",
+                format("%td of %zu frames over; the game's own thread worked %.1f ms at most\n"
+                       "    in ms: median %.1f%s",
                        std::ranges::count_if(frames, [](double s) { return s > kFrameSeconds; }),
-                       frames.size(), 1000 * median(frames), fight.firsts().c_str())});
+                       frames.size(), 1000 * fight.mostWork(), 1000 * median(frames),
+                       fight.firsts().c_str())});
     }
 }
