@@ -63,8 +63,8 @@ void Dino::face(FACE_DIRECTION direction) {
     setDinoFlipX(direction == FACE_RIGHT);
 }
 
-void Dino::play_once(const char* animation, void (Dino::*onComplete)()) {
-    m_pSkeleton->play(0, animation, {.complete = [this, onComplete] { (this->*onComplete)(); }});
+void Dino::play_once(const char* animation, std::function<void()> onComplete) {
+    m_pSkeleton->play(0, animation, {.complete = std::move(onComplete)});
     m_pSkeleton->setTimeScale(1);
 }
 

@@ -56,7 +56,7 @@ private:
     void init_dino();
     void face(FACE_DIRECTION direction);
     void setDinoFlipX(bool facesRight) { setScaleX(facesRight ? -1 : 1); }
-    void play_once(const char* animation, void (Dino::*onComplete)());
+    void play_once(const char* animation, std::function<void()> onComplete);
 
     void enter_screen_logic();
     void dino_jump_into_screen_logic();
@@ -65,11 +65,15 @@ private:
     void update_movement(float);
     bool isRoleWithinReach() const;
     void attack_logic() { dino_run_attack_anim(); }
-    void dino_run_attack_anim() { play_once("attack", &Dino::dino_attack_anim_callback); }
+    void dino_run_attack_anim() {
+        play_once("attack", [this] { dino_attack_anim_callback(); });
+    }
     void dino_attack_anim_callback() { attack_callback(); }
     void attack_callback();
 
-    void dino_run_hurt_anim() { play_once("hit", &Dino::dino_hurt_anim_callback); }
+    void dino_run_hurt_anim() {
+        play_once("hit", [this] { dino_hurt_anim_callback(); });
+    }
     void dino_hurt_anim_callback();
     void flash(const char* frame, engine::Vec2 position);
     void attack_back_logic();

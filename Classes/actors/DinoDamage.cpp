@@ -121,7 +121,7 @@ void Dino::dino_dead_logic(const WEAPON_TYPE& weapon, bool byColdSteel) {
 void Dino::dino_run_dead_anim() {
     cancelTimers();
     play_effect(dino_dead_effect);
-    play_once("die", &Dino::dino_dead_anim_callback);
+    play_once("die", [this] { dino_dead_anim_callback(); });
 }
 
 void Dino::dino_dead_anim_callback() {

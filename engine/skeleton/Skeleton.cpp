@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/base/Log.h"
 #include "engine/render/Canvas.h"
@@ -66,6 +67,7 @@ const Animation* Skeleton::find(std::string_view name) const {
 
 void Skeleton::replace(int track, Track with) {
     if (!isTrack(track)) return;
+    tracksUsed_ = std::max(tracksUsed_, track + 1);
     const Track replaced = std::exchange(tracks_[track], std::move(with));
     if (replaced.events.end) replaced.events.end();
 }
@@ -76,8 +78,9 @@ void Skeleton::onEnter() {
 }
 
 void Skeleton::advance(float seconds) {
+    const std::span used(tracks_.data(), tracksUsed_);
     // The clocks first: what a callback starts must not get this step's time.
-    for (Track& track : tracks_) {
+    for (Track& track : used) {
         if (track.mode == Mode::Idle) continue;
         track.time += seconds * timeScale_;
         const double duration = track.animation->duration;
@@ -85,7 +88,7 @@ void Skeleton::advance(float seconds) {
             track.time = std::fmod(track.time, duration);
         }
     }
-    for (Track& track : tracks_) {
+    for (Track& track : used) {
         if (track.mode == Mode::Once && isActive() &&
             track.time >= track.animation->duration - kTimeTolerance) {
             finish(track);

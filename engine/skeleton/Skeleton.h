@@ -72,6 +72,7 @@ private:
     void finish(Track& track);
 
     float timeScale_ = 1;
+    int tracksUsed_ = 0;  // most figures use one, and a step need not fetch the others from memory
     std::array<Track, kTrackCount> tracks_;
     std::shared_ptr<const SkeletonData> data_;
     Pose pose_;
