@@ -21,7 +21,7 @@ constexpr GameSplashScene::TO_PLACE_ENUM kRound[] = {GameSplashScene::TO_PLACE_G
 constexpr int kEarlyChanges = 10;
 // A level's map is drawn from the time of day. That repeats after so many changes, so that the 10th
 // and the 100th end on the same map.
-constexpr int kChangesPerCycle = 9;
+constexpr int kChangesPerCycle = 45;
 
 double megabytes(const std::string& statusField) {
     std::ifstream status("/proc/self/status");
@@ -31,20 +31,25 @@ double megabytes(const std::string& statusField) {
     return kilobytes * 1024 / 1e6;
 }
 
-// By way of the loading scene, as in play; a frame is drawn now and then.
+// OpenGL holds on to a freed texture until further frames are drawn, so some have to be.
+void drawSometimes(WindowedGame& game, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        game.frame();
+        game.step(9);
+    }
+}
+
+// By way of the loading scene, as in play.
 void changeScene(WindowedGame& game, GameSplashScene::TO_PLACE_ENUM place) {
     LocalVaribles::getInstance()->setBool(CacheKey::kNextIsLevel,
                                           place != GameSplashScene::TO_PLACE_SHOP);
     director().replaceScene(GameSplashScene::createScene(place));
-    game.frame();
+    drawSometimes(game, 5);
     EXPECT_TRUE(game.waitUntil([&] {
         game.tap(Vec2{});
         return !game.topmost<GameSplashScene>();
     }));
-    for (int second = 0; second < 3; ++second) {
-        game.wait(1);
-        game.frame();
-    }
+    drawSometimes(game, 6);
 }
 
 }  // namespace
@@ -56,6 +61,7 @@ void sceneChanges(benchmark::State& state) {
     int changes = 0;
     double early = 0;
     for (auto _ : state) {
+        game.clock.sleep(ceil<std::chrono::seconds>(game.clock.elapsed()) - game.clock.elapsed());
         game.clock.setNow(start + changes % kChangesPerCycle);
         const auto place = kRound[changes % std::size(kRound)];
         state.SetIterationTime(secondsFor([&] { changeScene(game, place); }));
