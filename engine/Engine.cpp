@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include <atomic>
 
 #include "engine/actions/ActionRunner.h"
@@ -42,6 +44,15 @@ namespace {
 std::atomic<Engine::Services*> current = nullptr;
 
 Engine::Services& services() { return *current.load(std::memory_order_acquire); }
+
+// Left to itself, the C library learns from the first freed picture to put such blocks on its heap,
+// where the gaps between them never go back to the system.
+void keepLargeBlocksOffTheHeap() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);  // or the heap would shrink and grow with every frame
+#endif
+}
 }  // namespace
 
 Clock& wallClock() { return services().platform.clock; }
@@ -59,6 +70,7 @@ Fonts& fonts() { return services().fonts; }
 SkeletonCache& skeletons() { return services().skeletons; }
 
 Engine::Engine(Platform platform) : services_(std::make_unique<Services>(std::move(platform))) {
+    keepLargeBlocksOffTheHeap();
     Scheduler::dropPostedTasks();
     current = services_.get();
 }

@@ -23,20 +23,24 @@ using Pixel = std::uint32_t;
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ABGR8888;
 constexpr Pixel kColorBits = 0x00ffffff, kAlphaBits = ~kColorBits;
 
-Pixel* rowOf(const SDL_Surface& image, int y) {
-    return static_cast<Pixel*>(image.pixels) +
-           std::clamp(y, 0, image.h - 1) * (image.pitch / sizeof(Pixel));
+// A picture is converted and uploaded so many rows at a time: a full copy of a map's tiles would be
+// a tenth of all the game's memory.
+constexpr int kBandRows = 64;
+
+Pixel* rowOf(const SDL_Surface& band, int y) {
+    return static_cast<Pixel*>(band.pixels) + y * (band.pitch / sizeof(Pixel));
 }
 
 // Filtering mixes in the colour of clear pixels, which is black and would show as a dark fringe.
-// Each takes the colour of its most opaque neighbour instead.
-PIXEL_LOOP void bleedColors(SDL_Surface& image) {
-    const int width = image.w;
+// Each takes the colour of its most opaque neighbour instead. The first and last rows are only
+// read.
+PIXEL_LOOP void bleedColors(SDL_Surface& band) {
+    const int width = band.w;
     std::vector<Pixel> padded(width + 2);
     Pixel* const columns = padded.data() + 1;
-    for (int y = 0; y < image.h; ++y) {
-        Pixel* row = rowOf(image, y);
-        const Pixel *above = rowOf(image, y - 1), *below = rowOf(image, y + 1);
+    for (int y = 1; y < band.h - 1; ++y) {
+        Pixel* row = rowOf(band, y);
+        const Pixel *above = rowOf(band, y - 1), *below = rowOf(band, y + 1);
         for (int x = 0; x < width; ++x) {
             columns[x] = SDL_max(row[x], SDL_max(above[x], below[x]));
         }
@@ -55,10 +59,6 @@ TexturePtr Texture::create(SDL_Surface& image) {
         SDL_SetError("there is no view yet");
         return nullptr;
     }
-    if (image.format->format != kPixelFormat) {
-        const Surface converted(SDL_ConvertSurfaceFormat(&image, kPixelFormat, 0));
-        return converted ? create(*converted) : nullptr;
-    }
     SDL_Texture* handle = SDL_CreateTexture(view->renderer(), kPixelFormat,
                                             SDL_TEXTUREACCESS_STATIC, image.w, image.h);
     if (!handle) return nullptr;
@@ -67,23 +67,36 @@ TexturePtr Texture::create(SDL_Surface& image) {
     texture->handle_.reset(handle,
                            [device = view->device_](SDL_Texture* own) { SDL_DestroyTexture(own); });
     texture->size_ = {static_cast<float>(image.w), static_cast<float>(image.h)};
-    texture->findOpaqueRuns(image);
-    texture->opaque_ = texture->isOpaque(Rect::of(texture->size_));
-    if (!texture->opaque_) bleedColors(image);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    SDL_UpdateTexture(handle, nullptr, image.pixels, image.pitch);
+    if (!texture->upload(image)) return nullptr;
+    texture->opaque_ = texture->isOpaque(Rect::of(texture->size_));
     return texture;
 }
 
-PIXEL_LOOP void Texture::findOpaqueRuns(const SDL_Surface& image) {
-    const int width = image.w;
-    for (int y = 0; y < image.h; ++y) {
-        const Pixel* row = rowOf(image, y);
-        for (int x = 0; x < width; ++x) {
-            const int begin = x;
-            while (x < width && row[x] >= kAlphaBits) ++x;
-            if (x > begin) opaqueRuns_.push_back({y * width + begin, y * width + x});
-        }
+bool Texture::upload(SDL_Surface& image) {
+    // With room for the neighbouring row on either side.
+    const Surface band(SDL_CreateRGBSurfaceWithFormat(0, image.w, std::min(image.h, kBandRows) + 2,
+                                                      32, kPixelFormat));
+    if (!band) return false;
+    SDL_SetSurfaceBlendMode(&image, SDL_BLENDMODE_NONE);
+    for (int top = 0; top < image.h; top += kBandRows) {
+        const SDL_Rect rows{0, top, image.w, std::min(image.h - top, kBandRows)};
+        const SDL_Rect withNeighbours{0, top - 1, rows.w, rows.h + 2};
+        SDL_FillRect(band.get(), nullptr, 0);
+        if (SDL_BlitSurface(&image, &withNeighbours, band.get(), nullptr) != 0) return false;
+        for (int y = 0; y < rows.h; ++y) findOpaqueRuns(rowOf(*band, y + 1), top + y);
+        bleedColors(*band);
+        if (SDL_UpdateTexture(handle(), &rows, rowOf(*band, 1), band->pitch) != 0) return false;
+    }
+    return true;
+}
+
+PIXEL_LOOP void Texture::findOpaqueRuns(const Pixel* row, int y) {
+    const int width = static_cast<int>(size_.width);
+    for (int x = 0; x < width; ++x) {
+        const int begin = x;
+        while (x < width && row[x] >= kAlphaBits) ++x;
+        if (x > begin) opaqueRuns_.push_back({y * width + begin, y * width + x});
     }
 }
 

@@ -1,6 +1,7 @@
 // Pictures on the renderer. A texture is shared by whoever shows it and freed with its last user.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,7 +34,8 @@ private:
         int begin, end;
     };
 
-    void findOpaqueRuns(const SDL_Surface& image);
+    bool upload(SDL_Surface& image);
+    void findOpaqueRuns(const std::uint32_t* row, int y);
 
     std::shared_ptr<SDL_Texture> handle_;
     Size size_;

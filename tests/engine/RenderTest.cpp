@@ -82,13 +82,29 @@ TEST_F(Render, OneTextureIsOneBatchOfWhatCanBeSeen) {
 }
 
 TEST_F(Render, ClearPixelsTakeTheColourOfTheirNeighbours) {
-    std::array<Uint32, 8> pixels{0xffff0000};
-    const Surface image(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 4, 2, 32, 16, SDL_PIXELFORMAT_ABGR8888));
-    const TexturePtr texture = Texture::create(*image);
-    EXPECT_THAT(std::vector({pixels[1], pixels[4], pixels[5]}), testing::Each(0x00ff0000));
-    EXPECT_TRUE(texture->isOpaque({0, 0, 1, 1}));
-    EXPECT_FALSE(texture->isOpaque({0, 0, 2, 1}) || texture->isOpaque({0, 0, 1, 2}));
+    // A picture is uploaded in bands of rows; the dot visits both sides of a border between two.
+    constexpr int kHeight = 100;
+    for (const int row : {1, 63, 64, 98}) {
+        SCOPED_TRACE(row);
+        std::array<Color, 4 * kHeight> pixels;
+        pixels.fill(kClear);
+        pixels[4 * row] = kBlue;
+        const Surface image(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 4, kHeight, 32, 16,
+                                                               SDL_PIXELFORMAT_RGBA32));
+        const TexturePtr texture = Texture::create(*image);
+        const auto y = static_cast<float>(row);
+        EXPECT_TRUE(texture->isOpaque({0, y, 1, 1}));
+        EXPECT_FALSE(texture->isOpaque({0, y, 2, 1}) || texture->isOpaque({0, y, 1, 2}));
+
+        // Drawn without blending, clear pixels show their colour.
+        SDL_Renderer* renderer = director().view()->renderer();
+        const SDL_Rect around{0, row - 1, 2, 3}, corner{0, 0, 2, 3};
+        SDL_SetTextureBlendMode(texture->handle(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, texture->handle(), &around, &corner);
+        std::array<Color, 6> shown;
+        SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, shown.data(), 8);
+        EXPECT_THAT(shown, testing::Each(kBlue));
+    }
 }
 
 TEST_F(Render, ASpriteKeepsItsPictureAndTheTextureGoesWithItsLastUser) {
