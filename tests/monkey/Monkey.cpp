@@ -74,6 +74,11 @@ void Monkey::playABout() {
     for (int left = 1 + dice_.below(mood.longestBout); left > 0 && !hasFailed_; --left) {
         (this->*mood.move)();
         if (dice_.oneIn(mood.framesPerInterruption)) interrupt();
+        if (!openLayers().empty() && dice_.oneIn(100)) {
+            // The pause panel comes and goes over whatever is open.
+            game_.pressBack();
+            game_.pressBack();
+        }
         step();
     }
     if (hasFailed_) return;
@@ -234,6 +239,7 @@ void Monkey::probeControls() {
     const auto walks = [&] {
         // Away from the map's edges. The touch also calls him out of a house.
         const bool goesRight = role->x() < role->parent()->width() / 2;
+        hand_.liftAll();
         hand_.hold(goesRight ? Control::Right : Control::Left);
         return movesSteadily(goesRight ? kWalkSpeed : -kWalkSpeed) && role->isShown();
     };

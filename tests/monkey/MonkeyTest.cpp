@@ -24,6 +24,8 @@ struct Outing {
     std::set<std::string> sights;
 };
 
+void PrintTo(const Outing& outing, std::ostream* out) { *out << outing.name; }
+
 Save veteran(int level) {
     Save save = Save().level(level).gold(4000).lives(2).set(StoredKey::kPlayedGame, 1);
     for (const WEAPON_TYPE gun : {WEAPON_SHOUQIANG, WEAPON_PENZI, WEAPON_CHONGFENGQIANG}) {
