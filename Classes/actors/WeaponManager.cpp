@@ -86,6 +86,14 @@ void WeaponManager::add_all_weapons_bullets(int bullets) {
     for (const WEAPON_TYPE gun : kAllGuns) add_weapon_bullets(gun, bullets);
 }
 
+void WeaponManager::add_bought_bullets(WEAPON_TYPE gun, int bullets) {
+    save_bullets_num_by_type(gun, getBulletNumByType(gun) + bullets);
+}
+
+void WeaponManager::add_all_weapons_bought_bullets(int bullets) {
+    for (const WEAPON_TYPE gun : kAllGuns) add_bought_bullets(gun, bullets);
+}
+
 void WeaponManager::reset_all_haves_weapon_bullet_nums() {
     for (const WEAPON_TYPE gun : kAllGuns) {
         if (isHaveThisWeapon(gun)) {

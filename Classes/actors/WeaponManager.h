@@ -26,10 +26,13 @@ public:
 
     int getBulletNumByType(WEAPON_TYPE gun) const;
     void save_bullets_num_by_type(WEAPON_TYPE gun, int bullets);
-    // Up to the cap; a gun that is past it already keeps what it has.
+    // Free bullets: up to the cap; a gun that is past it already keeps what it has.
     void add_weapon_bullets(WEAPON_TYPE gun, int bullets);
     // The same for each of the four, owned or not.
     void add_all_weapons_bullets(int bullets);
+    // Paid for: all of them, past the cap.
+    void add_bought_bullets(WEAPON_TYPE gun, int bullets);
+    void add_all_weapons_bought_bullets(int bullets);
     void reset_all_haves_weapon_bullet_nums();
 
     bool isCanLevelUP(WEAPON_TYPE gun) const;

@@ -338,7 +338,7 @@ PaySuccessCallback EntryScene::grant_callback() {
 void EntryScene::buy_gift_callback(POINTID point, bool) {
     const Offer offer = menu_offer_of(point);
     if (offer.bullets > 0) {
-        WeaponManager::getInstance()->add_all_weapons_bullets(offer.bullets);
+        WeaponManager::getInstance()->add_all_weapons_bought_bullets(offer.bullets);
         for (const WEAPON_TYPE gun : kAllGuns) TaskManager::getInstance()->setBuyBullet(gun);
     }
     RoleDataManager().setUserGold(offer.gold);

@@ -136,13 +136,13 @@ void GameScene::grant_gold(int gold) {
 }
 
 void GameScene::grant_bullets(WEAPON_TYPE gun, int bullets) {
-    WeaponManager::getInstance()->add_weapon_bullets(gun, bullets);
+    WeaponManager::getInstance()->add_bought_bullets(gun, bullets);
     m_pPopWindowHelper->change_can_show_dlg_by_weapon_type(gun, true);
     upgrade_all_weapon(gun, true);
 }
 
 void GameScene::grant_bullets_for_all_guns(int bullets) {
-    WeaponManager::getInstance()->add_all_weapons_bullets(bullets);
+    WeaponManager::getInstance()->add_all_weapons_bought_bullets(bullets);
     for (const WEAPON_TYPE gun : kAllGuns) TaskManager::getInstance()->setBuyBullet(gun);
     reload_gun_in_hand();
 }

@@ -12,6 +12,8 @@ using namespace engine;
 
 namespace {
 
+constexpr float kBulletGap = 3;  // between the count and its neighbours
+
 void run_callback(const GameStatusUILayer::Callback& callback, const char* complaint) {
     if (verify(callback != nullptr, complaint)) callback();
 }
@@ -63,8 +65,7 @@ void GameStatusUILayer::add_bullet_count(int bullets) {
     MenuItem* plus = add_button("add_bullet.png", kPlusTag);
     plus->setPosition({box.right() - 0.4f * plus->width(), box.midY()});
 
-    m_pBulletLabel = addAt(GlyphLabel::create(kBulletDigits, std::to_string(bullets)),
-                           {box.midX() - 10, box.midY()});
+    m_pBulletLabel = add(GlyphLabel::create(kBulletDigits, ""));
     m_pCountDownLabel = addAt(GlyphLabel::create(kCountDownDigits, ""),
                               {plus->bounds().right() + 10, box.midY()}, anchors::kLeft);
     m_pCountDownLabel->setVisible(false);
@@ -73,6 +74,11 @@ void GameStatusUILayer::add_bullet_count(int bullets) {
     times->setPosition({box.left() + times->width(), box.midY()});
     m_pUnlimitedPicture = addAt(Sprite::fromFrame("unlimited.png"), box.centre());
     m_pUnlimitedPicture->setOpacity(0);
+
+    const float left = times->bounds().right() + kBulletGap;
+    m_bulletRoom = {left, box.bottom(), plus->bounds().left() - kBulletGap - left, box.height};
+    m_pBulletLabel->setPosition(m_bulletRoom.centre());
+    setCurrnetBulletNum(bullets);
 }
 
 void GameStatusUILayer::add_blood_bar(int blood) {
@@ -106,8 +112,10 @@ void GameStatusUILayer::completeSwitchWeapon(const WEAPON_TYPE& gun, bool isUnli
     if (isUnlimited) showUnlimitBulletEffect();
 }
 
+// Bought bullets go past 999: a longer count shrinks to stay between the times sign and the plus.
 void GameStatusUILayer::setCurrnetBulletNum(int bullets) {
     m_pBulletLabel->setText(std::to_string(bullets));
+    m_pBulletLabel->setScale(std::min(1.0f, m_bulletRoom.width / m_pBulletLabel->width()));
 }
 
 void GameStatusUILayer::show_unlimited(bool isUnlimited) {

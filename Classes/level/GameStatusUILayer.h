@@ -81,6 +81,7 @@ private:
     engine::Sprite *m_pMoneyIcon = nullptr, *m_pUnlimitedPicture = nullptr;
     engine::GlyphLabel *m_pGoldLabel = nullptr, *m_pBulletLabel = nullptr;
     engine::GlyphLabel *m_pCountDownLabel = nullptr, *m_pLifeLabel = nullptr;
+    engine::Rect m_bulletRoom;  // where the bullet count may be
     engine::ProgressBar* m_pBloodBar = nullptr;
     engine::TextLabel* m_pCounterLabel = nullptr;
     engine::Sprite* m_pCounterPlate = nullptr;

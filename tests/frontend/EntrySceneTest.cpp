@@ -66,7 +66,7 @@ TEST(Menu, GrantsWhatItsDialogsSellAndReportsItToTheTasks) {
     game.tap(kTake);
     game.answerPayment(true);
     EXPECT_EQ(game.gold(), 50 + 1500);
-    EXPECT_EQ(game.bullets(WEAPON_SHOUQIANG), 999);
+    EXPECT_EQ(game.bullets(WEAPON_SHOUQIANG), 990 + 200) << "bought bullets go past the cap";
     EXPECT_EQ(game.bullets(WEAPON_JIGUANQIANG), 200);
     EXPECT_EQ(counter("every_task_buy_bullet"), 4);
 

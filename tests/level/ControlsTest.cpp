@@ -4,6 +4,7 @@
 
 #include "core/Sounds.h"
 #include "core/StoredKeys.h"
+#include "engine/text/GlyphLabel.h"
 #include "engine/ui/ProgressBar.h"
 #include "level/Play.h"
 #include "shop/BulletGiftDialog.h"
@@ -194,6 +195,23 @@ TEST(StatusDisplay, FollowsEachGunsBulletsTheGoldAndTheBlood) {
     EXPECT_EQ(game.bullets(WEAPON_PENZI), 8);
     EXPECT_EQ(game.gold(), 82);
     EXPECT_EQ(game.stored(StoredKey::kBlood), 22);
+}
+
+TEST(StatusDisplay, ABulletCountOfAnyLengthStaysBetweenTheTimesSignAndThePlus) {
+    const auto box = [](const Node* node) { return node->toWorld().apply(Rect::of(node->size())); };
+    for (const int bullets : {7, 999, 1248, 12000}) {
+        SCOPED_TRACE(bullets);
+        Game game(Save().gun(WEAPON_SHOUQIANG, bullets));
+        game.enterLevel();
+        const auto labels = game.all<GlyphLabel>();
+        const auto count = std::ranges::find(labels, std::to_string(bullets), &GlyphLabel::text);
+        ASSERT_NE(count, labels.end());
+        const Rect digits = box(*count);
+        EXPECT_GT(digits.width, 0);
+        EXPECT_LT(box(game.find("cheng.png")).right(), digits.left());
+        EXPECT_LT(digits.right(), box(game.find("add_bullet.png")).left());
+        EXPECT_TRUE(box(game.find("bullet_num_bg.png")).encloses(digits));
+    }
 }
 
 TEST(Camera, KeepsHimBehindTheMiddleAndEasesOverWhenHeTurns) {

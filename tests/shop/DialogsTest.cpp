@@ -26,7 +26,7 @@ TEST(Dialogs, TheJavaSideHearsOfEachOpeningAndOfEachCloseButton) {
                                                  "pay(101)", "pay(101)"));
 }
 
-TEST(Dialogs, BulletRowsListTheCarriedGunsFirstAndStopAtTheCap) {
+TEST(Dialogs, BulletRowsListTheCarriedGunsFirstAndDeliverPastTheCap) {
     Game game(Save().gold(5000).gun(WEAPON_JIGUANQIANG, 998));
     game.enterLevel();
     openRows(game, kBulletButton);
@@ -40,8 +40,9 @@ TEST(Dialogs, BulletRowsListTheCarriedGunsFirstAndStopAtTheCap) {
     EXPECT_TRUE(std::ranges::is_sorted(heights, std::greater()));
 
     game.tap("price_jiguanqiang.png");
+    EXPECT_EQ(game.bullets(WEAPON_JIGUANQIANG), 998 + 150);
     game.tap("price_jiguanqiang.png");
-    EXPECT_EQ(game.bullets(WEAPON_JIGUANQIANG), 999);
+    EXPECT_EQ(game.bullets(WEAPON_JIGUANQIANG), 998 + 150);
     EXPECT_EQ(game.gold(), 4000);
     EXPECT_TRUE(game.shows("bullet_num_max.png"));
 }

@@ -138,4 +138,32 @@ TEST_P(PayPoint, GrantsNothingUntilItIsPaidAndThenExactlyItsGoods) {
 INSTANTIATE_TEST_SUITE_P(Every, PayPoint, testing::ValuesIn(kPurchases),
                          [](const auto& test) { return test.param.name; });
 
+TEST(PayPoints, BoughtBulletsGoPastTheCap) {
+    const GunKeys pistol = keys_of(WEAPON_SHOUQIANG),
+                  submachineGun = keys_of(WEAPON_CHONGFENGQIANG);
+    const struct {
+        const char* name;
+        Save save;
+        Route route;
+        const char* counted;
+        int after;
+    } cases[] = {
+        {"PistolPack", Save().gun(WEAPON_SHOUQIANG, 900).set(pistol.presses, 299),
+         [](Game& game) { game.enterLevel(), game.press(Game::Control::Gun); }, pistol.bullets,
+         899 + 400},
+        {"WeeklyPack", Save().set(submachineGun.bullets, 990), inLevel(kBulletButton),
+         submachineGun.bullets, 990 + 200},
+        {"SmallBulletGift",
+         Save().set(StoredKey::kBoughtSmallGoldGift, 1).set(submachineGun.bullets, 998),
+         openSmallGift, submachineGun.bullets, 998 + 50},
+    };
+    for (const auto& [name, save, route, counted, after] : cases) {
+        SCOPED_TRACE(name);
+        Game game(save);
+        route(game);
+        payAndSucceed(game);
+        EXPECT_EQ(game.stored(counted), after);
+    }
+}
+
 }  // namespace

@@ -64,6 +64,16 @@ TEST_F(TaskListTest, EachKindOfRewardGrantsWhatItSays) {
     }
 }
 
+TEST_F(TaskListTest, FreeBulletsStopAtTheCap) {
+    shipTasks(game, {claimable(REWARD_SHOUQIANG_BULLET, "50")});
+    game.launch(Save().gun(WEAPON_SHOUQIANG, 990));
+    settleMenu(game);
+    game.tap("entry_task_img.png");
+    game.tap(kAchievementsTab);
+    game.tap(claimButton(0));
+    EXPECT_EQ(game.bullets(WEAPON_SHOUQIANG), 999);
+}
+
 TEST_F(TaskListTest, AClaimIsStoredAtOnceAndReachesTheMenuBelow) {
     openAchievements({claimable(REWARD_GOLD, "300"), {}});
     EXPECT_TRUE(game.shows("remind.png"));
