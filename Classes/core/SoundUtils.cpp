@@ -10,8 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kMusicVolume = 0.4f;
-
 bool says_open(const Event& event) {
     return event.data && std::string_view(event.dataAs<char>()) == "open";
 }

@@ -8,6 +8,9 @@
 
 class SoundUtils {
 public:
+    // Of full strength; the effects play at full strength, and are mixed to stand above it.
+    static constexpr float kMusicVolume = 0.4f;
+
     SoundUtils();
     ~SoundUtils();
     SoundUtils(const SoundUtils&) = delete;

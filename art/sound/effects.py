@@ -9,7 +9,10 @@ from sound.synth import (
     reverb, ring, thump, unit, voice, wander,
 )
 
-CEILING = gain(-3)  # leaves room for the music and for other effects
+# The game plays the music at 0.4, which puts its loudest beats near -12 dB. The shots, the bites and
+# the roars peak 6 to 10 dB above those, up to this ceiling, so that with the music they still fit
+# under full scale; the buttons' clicks stay below them. The speaker limits whatever piles up beyond.
+CEILING = gain(-3)
 
 # Modes of struck things: pitch ratio, strength, share of the ringing time.
 STEEL = [(1, 1, 1), (1.47, 0.7, 0.8), (2.09, 0.6, 0.6), (2.83, 0.4, 0.45), (3.91, 0.25, 0.3)]
@@ -18,7 +21,7 @@ COIN = [(1, 1, 1), (2, 0.3, 0.6), (2.76, 0.3, 0.4), (5.4, 0.12, 0.2)]
 
 
 def effect(name, level):
-    """Enters an effect whose loudest tenth of a second is `level` decibels. The music plays at about -26."""
+    """Enters an effect whose loudest tenth of a second is `level` decibels, before it is held under the ceiling."""
     path = f"sfx/effects/{name}.mp3"
 
     def enter(design):
@@ -54,7 +57,7 @@ def whoosh(seconds, centres, swell, seed):
 # Guns. The automatic ones repeat every 0.13 s, so their bodies are over by then.
 
 
-@effect("shouqiang", level=-17)
+@effect("shouqiang", level=-14.5)
 def pistol():
     """A dry, bright crack."""
     shot = layer(
@@ -65,7 +68,7 @@ def pistol():
     return reverb(layer((0, drive(shot, 3)), (0.07, 0.13 * clack(2300, 0.05, 3))), 0.45, 0.28)
 
 
-@effect("penzi", level=-14)
+@effect("penzi", level=-12.5)
 def shotgun():
     """A wide boom that rolls away, then the pump."""
     shot = layer(
@@ -82,7 +85,7 @@ def shotgun():
     return reverb(layer((0, drive(shot, 3.5)), (0.24, 0.36 * pump)), 0.8, 0.3)
 
 
-@effect("chongfengqiang", level=-18.5)
+@effect("chongfengqiang", level=-15.5)
 def submachine_gun():
     """A light, tinny snap."""
     shot = layer(
@@ -94,7 +97,7 @@ def submachine_gun():
     return reverb(layer((0, drive(shot, 2.5)), (0.045, 0.16 * clack(3100, 0.035, 12))), 0.2, 0.2)
 
 
-@effect("jiguanqiang", level=-17)
+@effect("jiguanqiang", level=-13.5)
 def machine_gun():
     """A deep hammer blow with a rattle of belt links."""
     shot = layer(
@@ -107,13 +110,13 @@ def machine_gun():
     return reverb(layer((0, drive(shot, 4)), (0.065, 0.16 * links)), 0.3, 0.2)
 
 
-@effect("nobullet", level=-22)
+@effect("nobullet", level=-27.5)
 def empty_gun():
     """The hammer falls on nothing, and the trigger springs back."""
     return layer((0, clack(1700, 0.06, 17)), (0, 0.5 * knock(620, 0.05, 18)), (0.09, 0.55 * clack(2500, 0.04, 19)))
 
 
-@effect("switchgun", level=-22)
+@effect("switchgun", level=-26)
 def switch_gun():
     """The bolt is drawn back and slams home."""
     action = layer(
@@ -158,14 +161,14 @@ def hook_hit():
 # The hunter
 
 
-@effect("rolehurt", level=-16)
+@effect("rolehurt", level=-11)
 def hunter_hurt():
     """Teeth snap and he grunts."""
     grunt = voice(0.26, (165, 205, 175, 135, 100), "aaou", rasp=0.2, seed=30) * gate(0.26, 0.012, 0.17)
     return reverb(layer((0, 0.5 * knock(330, 0.06, 29)), (0.01, drive(grunt, 1.6))), 0.25, 0.12)
 
 
-@effect("roledie", level=-15)
+@effect("roledie", level=-12)
 def hunter_dies():
     """A long falling cry, then he and his gun hit the road."""
     cry = voice(0.9, (210, 310, 300, 275, 240, 195, 145, 95), "eaaaaou", rasp=0.14, seed=33) * gate(0.9, 0.015, 0.45)
@@ -173,7 +176,7 @@ def hunter_dies():
     return reverb(layer((0, drive(cry, 1.8)), (0.82, 0.8 * fall)), 0.7, 0.22)
 
 
-# Dinosaurs. One enters about every second, so the roars are short, dark and quieter than the guns.
+# Dinosaurs. One enters about every second, so the roars are short and dark, and peak a little under the guns.
 
 
 def roar(seconds, pitches, vowels, size, rasp, seed):
@@ -185,26 +188,26 @@ def roar(seconds, pitches, vowels, size, rasp, seed):
     return lowpass(body, 5000 / size) * gate(seconds, 0.025, seconds * 0.55)
 
 
-@effect("dino_show1", level=-22)
+@effect("dino_show1", level=-12)
 def snarl():
     return reverb(roar(0.6, (105, 165, 175, 140, 90), "oaaou", size=1.3, rasp=0.8, seed=40), 0.5, 0.25)
 
 
-@effect("dino_show2", level=-23)
+@effect("dino_show2", level=-11)
 def screech():
     yelp = roar(0.13, (330, 520, 440), "ea", size=0.95, rasp=0.3, seed=50)
     call = roar(0.42, (380, 640, 600, 490, 310), "eeao", size=0.9, rasp=0.4, seed=60)
     return reverb(lowpass(layer((0, 0.7 * yelp), (0.13, call)), 3500), 0.5, 0.25)
 
 
-@effect("dino_show3", level=-19)
+@effect("dino_show3", level=-13)
 def bellow():
     body = roar(1.1, (58, 92, 104, 98, 80, 50), "oaaaou", size=1.8, rasp=1, seed=70)
     trumpet = roar(0.85, (170, 250, 262, 235, 160), "oaao", size=1.25, rasp=0.35, seed=80)
     return reverb(layer((0, 0.6 * thump(110, 45, 0.3)), (0, body), (0.08, 0.4 * trumpet)), 0.9, 0.3)
 
 
-@effect("dinodead", level=-21)
+@effect("dinodead", level=-14)
 def dinosaur_dies():
     """A yelp that sinks to a groan, and a heavy fall."""
     groan = roar(0.58, (340, 290, 190, 120, 65), "eaouu", size=1.25, rasp=0.4, seed=90)
@@ -245,7 +248,7 @@ def door_closes():
     return reverb(drive(door, 1.5), 0.4, 0.25)
 
 
-@effect("button_click", level=-22)
+@effect("button_click", level=-25.5)
 def button_click():
     """Two quick taps on a wood block, the second higher."""
     return layer((0, knock(587, 0.07, 107)), (0.035, 0.8 * knock(880, 0.1, 108)))

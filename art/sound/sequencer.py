@@ -16,7 +16,8 @@ BAR = 16
 LETTERS = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 STROKES = {"X": 1, "x": 0.65, "o": 0.35}
 TAIL = 2  # seconds that a note may ring past the end
-LEVEL = gain(-17.5)  # RMS of every finished loop
+LEVEL = gain(-18.5)  # RMS of every finished loop, under the effects (see effects.py)
+PEAK = gain(-3)  # so that a loud effect over the loudest beat does not clip
 
 
 class Player(NamedTuple):
@@ -122,4 +123,4 @@ def perform(tempo, band, sections):
         mix += np.outer(track, np.sqrt([1 - player.pan, 1 + player.pan]))
         send += track * player.reverb
     mix += np.column_stack([_wrap(echoes(send, 1.5, seed=side), length) for side in (1, 2)])
-    return limit(mix * LEVEL / np.sqrt(np.mean(mix**2)), gain(-1.5))
+    return limit(mix * LEVEL / np.sqrt(np.mean(mix**2)), PEAK)

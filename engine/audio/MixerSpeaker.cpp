@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -17,6 +19,12 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;  // 23 ms from a shot to its sound, at most
 constexpr int kEffectChannels = 32;
 constexpr int kAllChannels = -1;
+
+// Everything is mixed at half strength and made up afterwards, so that sounds piled on one another
+// are limited instead of clipped.
+constexpr float kHeadroom = 0.25f;
+constexpr float kCeiling = 0.97f;         // of full scale
+constexpr float kReleaseSeconds = 0.08f;  // for the limiter to let go after a peak
 
 void logSilence() { logInfo("no sound device (%s); playing without sound", SDL_GetError()); }
 
@@ -37,22 +45,56 @@ private:
 
 Mix_Chunk* loadEffect(const char* path) { return Mix_LoadWAV(path); }
 
+// Makes up the headroom, and turns the gain down at once where that would pass the ceiling.
+class Limiter {
+public:
+    // Interleaved stereo, on the sound device's thread.
+    void apply(std::int16_t* samples, int count) {
+        constexpr float kFullScale = 32768;
+        for (int i = 0; i + 1 < count; i += 2) {
+            const float left = samples[i] / kFullScale / kHeadroom;
+            const float right = samples[i + 1] / kFullScale / kHeadroom;
+            const float peak = std::max(std::abs(left), std::abs(right));
+            gain_ = std::min(gain_ + (1 - gain_) * kRelease, peak > kCeiling ? kCeiling / peak : 1);
+            samples[i] = static_cast<std::int16_t>(std::lround(left * gain_ * kFullScale));
+            samples[i + 1] = static_cast<std::int16_t>(std::lround(right * gain_ * kFullScale));
+        }
+    }
+
+    static void onMix(void* limiter, Uint8* stream, int bytes) {
+        static_cast<Limiter*>(limiter)->apply(reinterpret_cast<std::int16_t*>(stream),
+                                              bytes / static_cast<int>(sizeof(std::int16_t)));
+    }
+
+private:
+    static inline const float kRelease = 1 - std::exp(-1 / (kReleaseSeconds * kSampleRate));
+    float gain_ = 1;
+};
+
 struct OpenMixer {
-    OpenMixer() = default;
+    explicit OpenMixer(Limiter& limiter) {
+        if (!isOpen) return;
+        Mix_AllocateChannels(kEffectChannels);
+        Mix_Volume(kAllChannels, static_cast<int>(kHeadroom * MIX_MAX_VOLUME));
+        Mix_SetPostMix(&Limiter::onMix, &limiter);
+    }
     OpenMixer(const OpenMixer&) = delete;
     ~OpenMixer() {
         if (isOpen) Mix_CloseAudio();
         Mix_Quit();
     }
 
-    const bool isOpen = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+    // The limiter takes the samples as they are asked for, with no conversion allowed.
+    const bool isOpen =
+        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0;
 };
 
 }  // namespace
 
 class MixerSpeaker::Device {
 public:
-    OpenMixer mixer;  // outlives the sounds
+    Limiter limiter;           // outlives the mixer, which calls it
+    OpenMixer mixer{limiter};  // outlives the sounds
     SoundCache<Mix_Music, Mix_LoadMUS, Mix_FreeMusic> music;
     SoundCache<Mix_Chunk, loadEffect, Mix_FreeChunk> effects;
 };
@@ -96,7 +138,8 @@ void MixerSpeaker::resumeMusic() {
 }
 
 void MixerSpeaker::setMusicVolume(float volume) {
-    const int level = static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+    const float share = std::clamp(volume, 0.0f, 1.0f) * kHeadroom;
+    const int level = static_cast<int>(std::lround(share * MIX_MAX_VOLUME));
     post([level](Device&) { Mix_VolumeMusic(level); });
 }
 
@@ -127,11 +170,7 @@ void MixerSpeaker::post(Order order) {
 
 void MixerSpeaker::serve(std::stop_token stop) {
     Device device;
-    if (device.mixer.isOpen) {
-        Mix_AllocateChannels(kEffectChannels);
-    } else {
-        logSilence();
-    }
+    if (!device.mixer.isOpen) logSilence();
     while (const Order order = nextOrder(stop)) {
         if (device.mixer.isOpen) order(device);
     }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "support/Stage.h"
+#include "support/Tape.h"
 #include "support/Waiting.h"
 
 using namespace engine;
@@ -15,20 +16,11 @@ namespace {
 constexpr const char* kMusic = "sfx/music/menu_bg.mp3";
 constexpr const char* kEffect = "sfx/effects/penzi.mp3";
 
-// SDL's "disk" device writes what it plays to a file.
 struct Mixer : testing::Test {
-    Mixer() {
-        create_symlink(std::filesystem::path(FANGTRAIL_ASSETS) / "sfx",
-                       stage.assets.path() / "sfx");
-        setenv("SDL_AUDIODRIVER", "disk", true);
-        setenv("SDL_DISKAUDIOFILE", tape.c_str(), true);
-    }
-    ~Mixer() override { unsetenv("SDL_AUDIODRIVER"); }
-
     // Whether the latest tenth of a second is sound or silence; nothing before that much is played.
     std::optional<bool> isSounding() const {
-        std::string latest(44100 * 4 / 10, '\0');
-        std::ifstream file(tape, std::ios::binary);
+        std::string latest(Tape::kSamplesPerSecond * 2 / 10, '\0');
+        std::ifstream file(tape.path, std::ios::binary);
         if (!file.seekg(-std::ssize(latest), std::ios::end).read(latest.data(), std::ssize(latest)))
             return std::nullopt;
         return latest.find_first_not_of('\0') != latest.npos;
@@ -38,7 +30,7 @@ struct Mixer : testing::Test {
     }
 
     Stage stage;
-    const std::filesystem::path tape = stage.saves.path() / "tape";
+    Tape tape{stage};
 };
 
 TEST_F(Mixer, MusicIsHeardUntilPausedMutedOrStopped) {
@@ -55,6 +47,19 @@ TEST_F(Mixer, MusicIsHeardUntilPausedMutedOrStopped) {
     ASSERT_TRUE(becomes(true));
     speaker.stopMusic();
     ASSERT_TRUE(becomes(false));
+}
+
+TEST_F(Mixer, EffectsPiledOnTheMusicAreHeldUnderFullScaleNotClipped) {
+    MixerSpeaker speaker;
+    speaker.setMusicVolume(0.4f);
+    speaker.playMusic(kMusic, true);
+    for (int i = 0; i < 4; ++i) speaker.playEffect(kEffect);
+    ASSERT_TRUE(eventually([&] { return tape.length() > Tape::kSamplesPerSecond; }));
+
+    std::vector<std::int16_t> samples = tape.samples();
+    const int loudest = std::abs(std::ranges::max(samples, {}, [](int s) { return std::abs(s); }));
+    EXPECT_LT(loudest, 32767);
+    EXPECT_GT(loudest, 0.9f * 32767) << "limited, not turned down";
 }
 
 TEST_F(Mixer, ABadFileIsLoggedOnceAndOtherEffectsStillPlay) {
