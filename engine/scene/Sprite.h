@@ -28,6 +28,14 @@ public:
     // Mirrors the picture alone: neither the anchor nor the children move.
     void setFlipped(bool flipped) { flipped_ = flipped; }
 
+    // Bands along the picture's edges, in its pixels, that keep their width when setSize stretches
+    // the sprite: the corners stay as drawn, the edges stretch along their length, the middle
+    // both ways.
+    struct Margins {
+        float left = 0, top = 0, right = 0, bottom = 0;
+    };
+    void setSlices(Margins margins) { slices_ = margins; }
+
 protected:
     const Picture& picture() const { return picture_; }
     void draw(Canvas& canvas, const Transform& toWorld) override;
@@ -36,6 +44,7 @@ private:
     void show(Picture picture, const std::string& name);
 
     Picture picture_;
+    Margins slices_;
     bool flipped_ = false, solid_ = false;
     std::string pictureName_;
 };

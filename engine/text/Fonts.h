@@ -4,18 +4,33 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Geometry.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
+
+// How the letters of a line are drawn: a face shaded from its top to its bottom, an outline round
+// it, and a shadow of both, offset down and to the right.
+struct TextStyle {
+    std::string family;  // empty: the system's default that can show Chinese
+    Color top = colors::kWhite, bottom = colors::kWhite;
+    float outline = 0;
+    Color ink = colors::kBlack;
+    Vec2 shadow;  // right and down; none at (0, 0)
+    Color shade = colors::kBlack;
+    float stretch = 1;  // widens the letters, for a condensed face
+
+    bool operator==(const TextStyle&) const = default;
+};
 
 class Fonts {
 public:
     Fonts();
     ~Fonts();
 
-    // One line in white. A family that is not installed gives way to a font that can show Chinese.
-    // Null, and logged, when it cannot be drawn.
-    TexturePtr rasterise(const std::string& text, const std::string& family, int pixelSize);
+    // One line; the outline and the shadow are in pixels. A family that is not installed gives way
+    // to a font that can show Chinese. Null, and logged, when it cannot be drawn.
+    TexturePtr rasterise(const std::string& text, const TextStyle& style, int pixelSize);
 
 private:
     class Library;

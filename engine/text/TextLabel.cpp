@@ -5,16 +5,22 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
-#include "engine/text/Fonts.h"
 
 namespace engine {
 
 Handle<TextLabel> TextLabel::create(const std::string& text, float fontSize,
                                     const std::string& family) {
+    TextStyle style;
+    style.family = family;
+    return create(text, fontSize, style);
+}
+
+Handle<TextLabel> TextLabel::create(const std::string& text, float fontSize,
+                                    const TextStyle& style) {
     auto label = make<TextLabel>();
     label->setAnchor(anchors::kCentre);
     label->fontSize_ = fontSize;
-    label->family_ = family;
+    label->style_ = style;
     label->setText(text);
     return label;
 }
@@ -22,10 +28,23 @@ Handle<TextLabel> TextLabel::create(const std::string& text, float fontSize,
 void TextLabel::setText(const std::string& text) {
     if (text == text_) return;
     text_ = text;
+    rasterise();
+}
+
+void TextLabel::setStyle(const TextStyle& style) {
+    if (style == style_) return;
+    style_ = style;
+    rasterise();
+}
+
+void TextLabel::rasterise() {
     const View* view = director().view();
     const Vec2 scale = view ? view->pixelScale() : Vec2{1, 1};
+    TextStyle inPixels = style_;
+    inPixels.outline *= scale.y;
+    inPixels.shadow = {style_.shadow.x * scale.x, style_.shadow.y * scale.y};
     const int pixelSize = static_cast<int>(std::lround(fontSize_ * scale.y));
-    texture_ = text_.empty() ? nullptr : fonts().rasterise(text_, family_, pixelSize);
+    texture_ = text_.empty() ? nullptr : fonts().rasterise(text_, inPixels, pixelSize);
     const Size pixels = texture_ ? texture_->size() : Size{};
     setSize({pixels.width / scale.x, pixels.height / scale.y});
 }

@@ -162,6 +162,21 @@ TEST_F(Render, AProgressBarCutsItsPictureWithoutSqueezingIt) {
     EXPECT_EQ(std::ranges::count(shot.pixels, kGreen), 50);
 }
 
+TEST_F(Render, ASlicedSpriteKeepsItsCornersAndStretchesTheRest) {
+    writeSquares(*this, "board.png",
+                 {{kRed, kGreen, kBlue}, {kGreen, kBlue, kRed}, {kBlue, kRed, kGreen}});
+    auto* board = scene().addAt(Sprite::fromFile("board.png"), {}, anchors::kBottomLeft);
+    board->setSlices({10, 10, 10, 10});
+    board->setSize({100, 50});
+    const Screenshot shot;
+    // Corners, then the middles of the edges and of the whole.
+    EXPECT_EQ((std::array{shot.at(1, 48), shot.at(98, 48), shot.at(1, 1), shot.at(98, 1)}),
+              (std::array{kRed, kBlue, kBlue, kGreen}));
+    EXPECT_EQ((std::array{shot.at(50, 48), shot.at(1, 25), shot.at(98, 25), shot.at(50, 1)}),
+              (std::array{kGreen, kGreen, kRed, kRed}));
+    EXPECT_EQ(std::ranges::count(shot.pixels, kBlue), 100 + 100 + 80 * 30);
+}
+
 TEST_F(Render, GlyphsComeFromTheirCellsAndUnknownOnesLeaveGaps) {
     writeSquares(*this, "digits.png", {{kRed, kGreen, kBlue}});
     const Node* label =
@@ -180,6 +195,42 @@ TEST_F(Render, TextShowsChineseWhateverFamilyIsAskedFor) {
     EXPECT_FALSE(Screenshot().pixels == first.pixels) << "both are the box for a missing glyph";
     label->setText("");
     EXPECT_EQ(label->size(), Size{});
+}
+
+TEST_F(Render, TextWearsItsOutlineOverItsShadowAndWidensByItsStretch) {
+    const TextStyle plain;
+    const TextStyle styled{.family = "",
+                           .top = kGreen,
+                           .bottom = kGreen,
+                           .outline = 3,
+                           .ink = kRed,
+                           .shadow = {4, 4},
+                           .shade = kBlue,
+                           .stretch = 1.5f};
+    auto* label = scene().addAt(TextLabel::create("猎", 40, plain), {100, 100});
+    const Size bare = label->size();
+    label->setStyle(styled);
+    EXPECT_NEAR(label->width(), (bare.width + 6 + 4) * 1.5f, 2);
+    EXPECT_NEAR(label->height(), bare.height + 6 + 4, 1);
+
+    // Where each colour lies on average, and how much of it there is.
+    const Screenshot shot;
+    const auto centreOf = [&](Color color) {
+        Vec2 sum;
+        int count = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                if (shot.at(x, y) == color) sum = sum + Vec2{float(x), float(y)}, ++count;
+            }
+        }
+        EXPECT_GT(count, 20) << "too little of it to see";
+        return sum * (1.0f / std::max(count, 1));
+    };
+    const Vec2 face = centreOf(kGreen), ink = centreOf(kRed), shadow = centreOf(kBlue);
+    EXPECT_NEAR(face.x, ink.x, 2);
+    EXPECT_NEAR(face.y, ink.y, 2);
+    EXPECT_GT(shadow.x, ink.x + 2);
+    EXPECT_LT(shadow.y, ink.y - 2);
 }
 
 TEST_F(Render, TextIsRasterisedForTheWindowsPixelsAndLandsOnThem) {
