@@ -143,6 +143,18 @@ TEST(StartPrompt, NoKeepsTheGameAndYesStartsANewOne) {
     EXPECT_EQ(game.gold(), 500);
 }
 
+TEST(StartPrompt, TheYesThatThrowsTheGameAwayIsTheRedButton) {
+    Game game(playedGame());
+    settleMenu(game);
+    game.tap(kStart);
+    const auto backOf = [&](const char* text) {
+        const auto* button = dynamic_cast<const MenuItem*>(game.find(text)->parent());
+        return button ? button->picture()->pictureName() : "";
+    };
+    EXPECT_EQ(backOf("yes_text.png"), "red_button_bg.png");
+    EXPECT_EQ(backOf("no_text.png"), "blue_button_bg.png");
+}
+
 TEST(StartPrompt, ADoubleTapOnStartDoesNotAnswerIt) {
     Game game(playedGame());
     settleMenu(game);
