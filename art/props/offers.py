@@ -144,10 +144,10 @@ def resurrection_pack():
     d.shape(star(-112, -10, 71, 56, 14), GOLD, outline=2.4, shade=0, light=3)
     d.place(head(), -112, -12, scale=1.08)
     _plus(d, -10, -10)
-    _winged_heart(d, 134, -36, 0.7, 10)
-    _winged_heart(d, 90, 4, 0.8, -8)
+    # The pack brings two lives and the revival spends one: the heart is the one that is left.
+    _winged_heart(d, 108, -10, 0.9, -6)
     _ribbon(d, -108, 60, 190, WORDS["revival"], TEAL)
-    _ribbon(d, 106, 60, 190, WORDS["two_lives"])
+    _ribbon(d, 106, 60, 190, WORDS["life_left"])
     _sparkles(d, (-190, -54, 10), (-34, -62, 7), (44, -58, 9), (186, 12, 8))
     return d
 
