@@ -73,7 +73,7 @@ SHEETS = {
         *each("{}_with_bg", GUNS), *PURSE,
         *frames("bullet_num_bg", "add_bullet", "cheng", "unlimited", "blood_bg", "blood_forground"),
         *frames("user_head", "small_dino_head_img", "game_pause", "suspend_text", "menu_text"),
-        *frames("LEVEL", "special_level", "right_button", "X"),
+        *frames("LEVEL", "special_level", "right_button", "X", "counter_plate", "banner_rail"),
         *frames("shadow", "gun_effect", "penzi_shell", "other_shell"),
     ],
     "img/game/game_blood.plist": [

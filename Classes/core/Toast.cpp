@@ -1,5 +1,6 @@
 #include "core/Toast.h"
 
+#include "core/Lettering.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/TextLabel.h"
@@ -24,6 +25,6 @@ Toast::Toast(const std::string& content, ShowType type, bool isPicture) {
         return;
     }
     const Handle<Node> message = isPicture ? Handle<Node>(Sprite::fromFrame(content))
-                                           : Handle<Node>(TextLabel::create(content, 40));
+                                           : Handle<Node>(lettering::label(content, 40));
     addAt(message, size().centre())->run(sequence(fadeTo(2.0f, 0), call(leave)));
 }

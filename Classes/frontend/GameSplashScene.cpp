@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/HelperFunction.h"
+#include "core/Lettering.h"
 #include "core/Random.h"
 #include "engine/base/Log.h"
 #include "engine/render/FrameCache.h"
@@ -95,8 +96,7 @@ void GameSplashScene::loading_plist_callback() {
 }
 
 void GameSplashScene::invite_tap() {
-    TextLabel* label =
-        addAt(TextLabel::create("加载完成,点击屏幕继续", 35), size().at(0.5f, 0.25f));
+    TextLabel* label = addAt(lettering::label("加载完成,点击屏幕继续", 35), size().at(0.5f, 0.25f));
     label->setOpacity(0);
     label->run(sequence(fadeTo(1.0f, 255), call([this] { b_isLoaded = true; }),
                         forever(sequence(fadeTo(1.5f, 0), fadeTo(1.5f, 255)))));

@@ -35,7 +35,7 @@
 using namespace engine;
 
 namespace {
-constexpr int kRoleZOrder = 10, kControlsZOrder = 10;
+constexpr int kRoleZOrder = 10;
 constexpr float kWalkInSeconds = 1.5f, kGuideHintSeconds = 2.0f, kFirstWaveSeconds = 3.0f;
 }  // namespace
 
@@ -148,8 +148,8 @@ void GameScene::init_others_ui() {
     }
 }
 
-void GameScene::add_black_banner() {
-    m_pBlackBanner = addAt(SpriteBlackBanner::create(), size().centre());
+void GameScene::add_black_banner(int zOrder) {
+    m_pBlackBanner = addAt(SpriteBlackBanner::create(), size().centre(), zOrder);
     m_pBlackBanner->setOpacity(150);
 }
 

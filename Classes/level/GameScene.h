@@ -89,6 +89,9 @@ protected:
 
 private:
     static constexpr float kWalkSpeed = 5.0f;  // pixels per frame
+    static constexpr int kControlsZOrder = 10;
+    // The verdict slides in over the controls, which are of no more use by then.
+    static constexpr int kVerdictZOrder = kControlsZOrder + 1;
 
     // --- GameScene.cpp: building, entering and leaving.
     bool isSpecialLevel() const;
@@ -99,7 +102,7 @@ private:
     void init_status_ui();
     void init_others_ui();
     void init_variables();
-    void add_black_banner();
+    void add_black_banner(int zOrder = 0);
     void add_guide_arrow();
     void create_doors();
     void preload_fight();

@@ -105,8 +105,8 @@ void GameScene::play_role_enter_complete_zone_anim() {
     if (!b_isLevel) return run(sequence(delay(kShopExitSeconds), std::move(leave)));
 
     unlimite_shoot_schedule();
-    add_black_banner();
-    Sprite* verdict = add(Sprite::fromFile(kLevelCompletePicture));
+    add_black_banner(kVerdictZOrder);
+    Sprite* verdict = add(Sprite::fromFile(kLevelCompletePicture), kVerdictZOrder);
     verdict->setPosition({width() + verdict->width() / 2, m_pBlackBanner->y()});
     verdict->run(
         sequence(moveTo(0.7f, {width() / 2, verdict->y()}), delay(1.3f), std::move(leave)));

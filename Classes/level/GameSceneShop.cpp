@@ -7,6 +7,7 @@
 #include "actors/WeaponManager.h"
 #include "core/EventNames.h"
 #include "core/GameHelper.h"
+#include "core/Lettering.h"
 #include "core/PayTools.h"
 #include "core/StoredKeys.h"
 #include "core/Toast.h"
@@ -51,13 +52,12 @@ enum ButtonTag { kMuchGoldTag = 965, kLittleGoldTag, kSmallGiftTag, kTaskTag };
 // Puts a label on each product's object of the group; what the map lacks is logged and left null.
 template <std::size_t N>
 void add_labels(TileMap& map, const char* group, const char* ProductRow::*object,
-                std::array<TextLabel*, N>& labels) {
+                lettering::Face face, std::array<TextLabel*, N>& labels) {
     const TiledMapUtils* maps = GameHelper::getInstance()->getTiledMapUtils();
     if (!maps->requireObjectsGroup(&map, group)) return;
     for (std::size_t i = 0; i < N; ++i) {
         if (const auto place = maps->requireObjectRect(&map, group, kProducts[i].*object)) {
-            labels[i] = map.addAt(TextLabel::create("", 20), place->centre(), kLabelZOrder);
-            labels[i]->setTint(colors::kBlack);
+            labels[i] = map.addAt(lettering::label("", 20, face), place->centre(), kLabelZOrder);
         }
     }
 }
@@ -105,12 +105,14 @@ void GameScene::create_shop_product() {
 }
 
 void GameScene::create_shop_product_level_ui() {
-    add_labels(*m_pGameTiledMap, "levels", &ProductRow::levelObject, m_pLevelLabels);
+    add_labels(*m_pGameTiledMap, "levels", &ProductRow::levelObject, lettering::kRed,
+               m_pLevelLabels);
     for (int i = 0; i < std::ssize(m_pLevelLabels); ++i) modify_shop_product_level(i);
 }
 
 void GameScene::create_shop_product_price_ui() {
-    add_labels(*m_pGameTiledMap, "prices", &ProductRow::priceObject, m_pPriceLabels);
+    add_labels(*m_pGameTiledMap, "prices", &ProductRow::priceObject, lettering::kBrass,
+               m_pPriceLabels);
     for (int i = 0; i < std::ssize(m_pPriceLabels); ++i) modify_shop_product_price(i);
 }
 

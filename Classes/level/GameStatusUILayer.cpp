@@ -6,6 +6,7 @@
 #include "actors/WeaponManager.h"
 #include "core/DigitStrips.h"
 #include "core/GameHelper.h"
+#include "core/Lettering.h"
 #include "engine/base/Log.h"
 
 using namespace engine;
@@ -13,6 +14,10 @@ using namespace engine;
 namespace {
 
 constexpr float kBulletGap = 3;  // between the count and its neighbours
+// The plate's corners keep their shape however wide the counter grows.
+constexpr float kPlateCorner = 14;
+constexpr Vec2 kPlatePadding{12, 4};
+constexpr float kScreenMargin = 3;
 
 void run_callback(const GameStatusUILayer::Callback& callback, const char* complaint) {
     if (verify(callback != nullptr, complaint)) callback();
@@ -165,12 +170,11 @@ void GameStatusUILayer::showSpecialLevelSurviceCountTime(int minute, int second)
     setSpecialLevelSurviceCountTime(minute, second);
 }
 
-// On a dark plate, since anything may walk by behind it.
+// On a plate of the display's own, since anything may walk by behind it.
 void GameStatusUILayer::add_counter_label(float fontSize, Vec2 position, Vec2 anchor) {
-    m_pCounterPlate = add(make<Sprite>());
-    m_pCounterPlate->setTint({43, 26, 20});
-    m_pCounterPlate->setOpacity(200);
-    m_pCounterLabel = addAt(TextLabel::create("", fontSize), position, anchor);
+    m_pCounterPlate = add(Sprite::fromFrame("counter_plate.png"));
+    m_pCounterPlate->setSlices({kPlateCorner, kPlateCorner, kPlateCorner, kPlateCorner});
+    m_pCounterLabel = addAt(lettering::label("", fontSize), position, anchor);
 }
 
 void GameStatusUILayer::add_clock_label() {
@@ -197,9 +201,12 @@ void GameStatusUILayer::set_counter(const char* pattern, int first, int second) 
     m_shownCounter = {first, second};
     m_pCounterLabel->setText(format(pattern, first, second));
 
+    // Held clear of the window's edge.
     const Rect text = m_pCounterLabel->bounds();
-    m_pCounterPlate->setPosition(text.centre());
-    m_pCounterPlate->showSolid({text.width + 12, text.height + 6});
+    const float left = std::max(text.left() - kPlatePadding.x, kScreenMargin);
+    const float right = text.right() + kPlatePadding.x;
+    m_pCounterPlate->setSize({right - left, text.height + 2 * kPlatePadding.y});
+    m_pCounterPlate->setPosition({(left + right) / 2, text.midY()});
 }
 
 // --- Buttons.

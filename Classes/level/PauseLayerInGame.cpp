@@ -1,5 +1,7 @@
 #include "level/PauseLayerInGame.h"
 
+#include <algorithm>
+
 #include "core/EventNames.h"
 #include "core/GameHelper.h"
 #include "core/GlobalNotificationCenter.h"
@@ -7,6 +9,11 @@
 using namespace engine;
 
 namespace {
+
+constexpr char kBoardPicture[] = "img/game/pause_board.png";
+// Its timber frame and brass corners, which stay as drawn when the board is stretched.
+constexpr float kBoardMargin = 72;
+constexpr float kBoardPadding = 28;
 
 void click_and_post(const char* event) {
     play_effect(btn_click_effect);
@@ -16,7 +23,8 @@ void click_and_post(const char* event) {
 }  // namespace
 
 PauseLayerInGame::PauseLayerInGame() : SoundSwitchLayer(kGameMusicRequest) {
-    addAt(Sprite::fromFrame("suspend_text.png"), {width() / 2, height() - 60}, anchors::kTop);
+    const Sprite* title =
+        addAt(Sprite::fromFrame("suspend_text.png"), {width() / 2, height() - 60}, anchors::kTop);
 
     Menu* menu = add(Menu::create());
     MenuItem* toMenu =
@@ -33,4 +41,16 @@ PauseLayerInGame::PauseLayerInGame() : SoundSwitchLayer(kGameMusicRequest) {
     back->setPosition({width() - back->width(), 1.5f * back->height()});
 
     add_switches(0.6f, 0.4f);
+    add_board(title->bounds(), toMenu->bounds(), back->bounds());
+}
+
+// Behind everything, from one bone to the other, with the title sitting on its top edge.
+void PauseLayerInGame::add_board(const Rect& title, const Rect& toMenu, const Rect& back) {
+    Sprite* board = add(Sprite::fromFile(kBoardPicture), -1);
+    board->setSlices({kBoardMargin, kBoardMargin, kBoardMargin, kBoardMargin});
+    const float left = toMenu.left() - kBoardPadding, right = back.right() + kBoardPadding;
+    const float bottom = std::min(toMenu.bottom(), back.bottom()) - kBoardPadding;
+    const float top = title.midY() + kBoardPadding / 2;
+    board->setSize({right - left, top - bottom});
+    board->setPosition({(left + right) / 2, (bottom + top) / 2});
 }

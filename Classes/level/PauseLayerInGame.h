@@ -8,4 +8,7 @@ class PauseLayerInGame : public SoundSwitchLayer {
 public:
     static engine::Handle<PauseLayerInGame> create() { return engine::make<PauseLayerInGame>(); }
     PauseLayerInGame();
+
+private:
+    void add_board(const engine::Rect& title, const engine::Rect& toMenu, const engine::Rect& back);
 };

@@ -1,4 +1,5 @@
-// The black band across the window, behind a level's title and its verdict.
+// The black band across the window, behind a level's title and its verdict, edged with timber
+// rails. The rails keep their own opacity whatever the band is given.
 #pragma once
 
 #include "engine/scene/Director.h"
@@ -9,7 +10,14 @@ public:
     static engine::Handle<SpriteBlackBanner> create() { return engine::make<SpriteBlackBanner>(); }
 
     SpriteBlackBanner() {
-        showSolid({engine::windowSize().width, 252});
+        showSolid({engine::windowSize().width, kHeight});
         setTint(engine::colors::kBlack);
+        for (const float edge : {0.0f, kHeight}) {
+            Sprite* rail = addAt(Sprite::fromFrame("banner_rail.png"), {width() / 2, edge});
+            rail->setSize({width(), rail->height()});
+        }
     }
+
+private:
+    static constexpr float kHeight = 252;
 };

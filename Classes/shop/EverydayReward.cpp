@@ -6,6 +6,7 @@
 #include "core/EventNames.h"
 #include "core/GameHelper.h"
 #include "core/GlobalNotificationCenter.h"
+#include "core/Lettering.h"
 #include "core/StoredKeys.h"
 #include "core/Toast.h"
 #include "engine/render/FrameCache.h"
@@ -71,14 +72,15 @@ Handle<Sprite> EverydayReward::init_item(int day) {
     const int today = std::min(stored_day(), kDays);
     auto cell =
         Sprite::fromFrame(day == today ? "everyday_selected.png" : "everyday_unselected.png");
-    cell->addAt(TextLabel::create("第" + std::to_string(day) + "天", 20),
+    cell->addAt(lettering::label("第" + std::to_string(day) + "天", 20),
                 {cell->width() / 2, cell->height() - 7}, anchors::kTop);
 
     const char* frame = isGoldReward(day) ? "every_gold_icon_gold1.png" : "every_shell.png";
     Sprite* icon = cell->addAt(Sprite::fromFrame(frame), cell->size().at(0.5f, 0.4f));
     icon->setScale(0.8f);
-    TextLabel* amount = icon->addAt(TextLabel::create(std::to_string(getRewardNum(day)), 23),
-                                    icon->size().at(0.75f, 0.15f));
+    TextLabel* amount =
+        icon->addAt(lettering::label(std::to_string(getRewardNum(day)), 23, lettering::kBrass),
+                    icon->size().at(0.75f, 0.15f));
     amount->setVisible(day >= today);
     return cell;
 }

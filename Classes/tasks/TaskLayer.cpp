@@ -7,6 +7,7 @@
 #include "core/EventNames.h"
 #include "core/GameHelper.h"
 #include "core/GlobalNotificationCenter.h"
+#include "core/Lettering.h"
 #include "core/LocalVaribles.h"
 #include "core/MyStringUtils.h"
 #include "core/Toast.h"
@@ -21,7 +22,6 @@ using namespace TaskColumn;
 namespace {
 
 constexpr Color kVeil = colors::kBlack.withAlpha(75);
-constexpr Color kRewardColor{254, 205, 53};
 constexpr char kRowPicture[] = "img/task/task_item_bg.png";
 constexpr float kRowGap = 15;
 constexpr float kTextSize = 20, kProgressTextSize = 15;
@@ -220,22 +220,23 @@ Handle<Sprite> TaskLayer::setRewardIcon(const TaskRow& row) const {
     const auto icon = Sprite::fromFrame(reward->icon);
     icon->setScale(0.8f);
     const auto [first, second] = amounts_of(row);
-    icon->addAt(TextLabel::create(format(reward->text, first, second), kTextSize),
-                {icon->width() + 10, 0.35f * icon->height()}, anchors::kLeft)
-        ->setTint(kRewardColor);
+    icon->addAt(lettering::label(format(reward->text, first, second), kTextSize, lettering::kBrass),
+                {icon->width() + 10, 0.35f * icon->height()}, anchors::kLeft);
     return icon;
 }
 
 void TaskLayer::getRewardInfo(Node* background, const TaskRow& row) const {
     const auto write = [&](const std::string& text, float fontSize, Vec2 position, Vec2 anchor) {
-        return background->addAt(TextLabel::create(text, fontSize), position, anchor)->bounds();
+        return background->addAt(lettering::label(text, fontSize), position, anchor)->bounds();
     };
     const auto [progressText, goalText] = progress_texts(row);
     const Rect name = write(member(row, kName).asString(), kTextSize,
                             background->size().at(0.63f, 0.7f), anchors::kRight);
     const Rect goal =
         write(goalText, kProgressTextSize, {name.right(), name.bottom() - 5}, anchors::kTopRight);
-    write(progressText, kProgressTextSize, {goal.left(), goal.midY()}, anchors::kRight);
+    // Close up, so that the progress, its slash and the goal read as one.
+    write(progressText, kProgressTextSize,
+          {goal.left() + lettering::joint(kProgressTextSize), goal.midY()}, anchors::kRight);
 }
 
 void TaskLayer::getBtnLabel(MenuItem* button, const TaskRow& row) const {

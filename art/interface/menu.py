@@ -4,8 +4,8 @@ from functools import partial
 
 from interface import symbols
 from interface.lettering import WORDS, bilingual, lettering, plain
-from interface.widgets import bone, centred, drop_shadow, fang, gauge, medallion, plank, rivet
-from kit.catalogue import frame
+from interface.widgets import bone, centred, drop_shadow, fang, gauge, medallion, panel, plank, rivet
+from kit.catalogue import frame, picture
 from kit.drawing import Drawing, box, ellipse, star
 from kit.palette import BLUE, BONE, BRASS, DARK_WOOD, GREEN, INK, ORANGE, PLUM, RED, SAND, SKIN, STONE, TEAL
 from props.loot import gift_box, sparkle
@@ -122,4 +122,16 @@ def pause_title():
             fang(d, 126, 16, 0.62, 74)
     plank(d, -134, -35, 268, 69, seed=11)
     bilingual(d, WORDS["paused"], 0, 0, 36, BRASS)
+    return d
+
+
+# The pause screen stretches it behind its title, switches and bones, keeping these margins as drawn.
+PAUSE_BOARD_SIZE, PAUSE_BOARD_MARGIN = (860, 440), 72
+
+
+@picture("img/game/pause_board.png")
+def pause_board():
+    width, height = PAUSE_BOARD_SIZE
+    d = Drawing(width, height)
+    panel(d, 4, 4, width - 8, height - 10, trophies=False)
     return d

@@ -117,3 +117,24 @@ def pause_button():
     medallion(d, -1, -1, 27, TEAL)
     d.place(symbols.pause_bars(), -1, -1, scale=0.56)
     return d
+
+
+@frame("counter_plate.png")
+def counter_plate():
+    """A special level's counter stands on it, stretched to the counter's size between its corners."""
+    d = Drawing(64, 48)
+    gauge(d, 2, 3, 58, 41, radius=12)
+    return d
+
+
+@frame("banner_rail.png")
+def banner_rail():
+    """The timber along the edges of the band behind a level's title and verdict; it is stretched to the window."""
+    d = Drawing(960, 30)
+    with d.solid(box(-8, 5, 976, 20), WOOD, outline=2.4, shade=4, light=2.5):
+        grain(d, -8, 5, 976, 20, WOOD, seed=31)
+    d.line("M-8,3H968", BRASS.base, 2.6)
+    d.line("M-8,27H968", BRASS.shade, 2.6)
+    for x in range(40, 960, 110):
+        rivet(d, x, 15, 3.4)
+    return d

@@ -107,12 +107,13 @@ def socket(d, path, material=SOCKET):
     d.line(path, INK, 2)
 
 
-def gauge(d, x, y, width, height):
+def gauge(d, x, y, width, height, radius=None):
     """A brass-rimmed window for a number or a bar."""
-    rim = box(x, y, width, height, height * 0.36)
+    radius = height * 0.36 if radius is None else radius
+    rim = box(x, y, width, height, radius)
     drop_shadow(d, rim, 2)
     d.shape(rim, BRASS, outline=2.5, shade=2, light=1.8)
-    socket(d, box(x + 4.5, y + 4.5, width - 9, height - 9, height * 0.36 - 4))
+    socket(d, box(x + 4.5, y + 4.5, width - 9, height - 9, radius - 4))
 
 
 def button(d, x, y, width, height, material):
@@ -230,18 +231,20 @@ def boards(d, x, y, width, height, material=BOARDS):
             d.line(box(x + 2, y + 4, width, height), INK, spread, 0.14)
 
 
-def panel(d, x, y, width, height):
-    """Dark boards in a timber frame, strapped with brass and hung with trophies."""
+def panel(d, x, y, width, height, trophies=True):
+    """Dark boards in a timber frame, strapped with brass and, unless it is to stretch, hung with trophies."""
     drop_shadow(d, box(x + 2, y + 2, width - 4, height - 4, 8), 4)
     boards(d, x + FRAME - 4, y + FRAME - 4, width - 2 * FRAME + 8, height - 2 * FRAME + 8)
-    claw_marks(d, x + 64, y + height * 0.3, 0.95, 18)
-    claw_marks(d, x + width - 68, y + height * 0.72, 0.8, -28)
+    if trophies:
+        claw_marks(d, x + 64, y + height * 0.3, 0.95, 18)
+        claw_marks(d, x + width - 68, y + height * 0.72, 0.8, -28)
     for side, left in enumerate((x, x + width - FRAME)):
         with d.group(left, y + height - 4, rotate=-90):
             path = box(0, 0, height - 8, FRAME)
             with d.solid(path, WOOD, shade=4, light=3):
                 grain(d, 0, 0, height, FRAME, WOOD, side + 5)
-        _lashing(d, left + FRAME / 2, y + height * 0.42)
+        if trophies:
+            _lashing(d, left + FRAME / 2, y + height * 0.42)
     plank(d, x + 2, y, width - 4, FRAME, seed=3, nails=False)
     plank(d, x + 2, y + height - FRAME, width - 4, FRAME, seed=8, nails=False)
     for across, down, rotate in ((x, y, 0), (x + width, y, 90), (x + width, y + height, 180), (x, y + height, 270)):

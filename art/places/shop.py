@@ -1,7 +1,7 @@
 """The gun shop between levels."""
 
 from kit.catalogue import job
-from kit.drawing import blob, box, ellipse, polygon, star
+from kit.drawing import blob, box, ellipse, polygon
 from kit.palette import BLUE, BONE, BRASS, DARK_WOOD, GREEN, HAZE, INK, IRON, LEATHER, RED, SAND, SKIN, STEEL, STONE
 from kit.palette import TEAL, WOOD, mix
 from places import bones, plants, props
@@ -10,6 +10,7 @@ from places.distance import cloud, volcano
 from places.street import GROUND, exit_sign, finish_line
 from places.surfaces import beam, boards, claw_marks, masonry, rivets, signboard
 from places.tilemap import Marker, save_map
+from props.loot import coin
 
 WIDTH = 1792
 PRODUCTS = ("shouqiang", "penzi", "chongfengqiang", "jiguanqiang", "lengbingqi", "blood")
@@ -96,8 +97,8 @@ def window(c):
 
 
 def coin_sign(c):
-    c.shape(ellipse(0, 0, 9.5), BRASS, 1.6, 2.5, 1.5)
-    c.fill(star(0, 0, 6, 2.8, 5), BRASS.shade)
+    """The coin of the purse in the status display."""
+    c.place(coin(), -0.5, -0.5, scale=0.25)
 
 
 def plate(c, width):
@@ -114,8 +115,9 @@ def bay(c, product):
     c.line(f"M-24,-122V{price_y}M24,-122V{price_y}", BRASS.base, 2.5)
     if product != "blood":
         c.put(plate, 0, LEVEL_Y, width=78)
-        c.text(WORDS["level"], -19, LEVEL_Y + 7, 19, RED.shade)
-        spots.append(("levels", f"{product}_level", 14, LEVEL_Y, 36, 24))
+        # The number is centred just after the letters, so that "Lv" and one or two digits read as one.
+        c.text(WORDS["level"], -4, LEVEL_Y + 7, 19, RED.shade, anchor="end")
+        spots.append(("levels", f"{product}_level", 11, LEVEL_Y, 22, 24))
     c.put(plate, 0, price_y, width=100)
     costs_gold = product != "jiguanqiang"
     if costs_gold:

@@ -77,6 +77,23 @@ TEST(Level, AWaveOfFourBringsThreeAndTheExitEndsTheWaves) {
     EXPECT_THAT(game.dinos(), SizeIs(5));
 }
 
+TEST(Level, TheVerdictSlidesInOverTheControls) {
+    Game game(Save(), {960, 432});
+    game.enterLevel();
+    game.role()->setInvincible(true);
+    game.role()->setX(exitOf(game).left());
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("img/game/level_complete.png"); }));
+    const std::vector<Sprite*> drawn = game.all<Sprite>();
+    const auto place = [&](const std::string& picture) {
+        return std::ranges::find_if(
+                   drawn, [&](const Sprite* sprite) { return sprite->pictureName() == picture; }) -
+               drawn.begin();
+    };
+    for (const char* control : {"weapon_btn.png", "cold_steel_btn.png", "control_left_arrow.png"}) {
+        EXPECT_LT(place(control), place("img/game/level_complete.png")) << control;
+    }
+}
+
 TEST(Level, EveryFifthIsPlayedAgainAsASpecialLevelWithTheShopBetween) {
     Game game(Save().level(5));
     game.enterLevel();

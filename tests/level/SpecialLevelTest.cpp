@@ -66,6 +66,21 @@ TEST(SpecialLevels, EachKindHasItsOwnPace) {
     }
 }
 
+TEST(SpecialLevels, EachCounterStandsWhollyOnItsPlateInsideTheWindow) {
+    for (const SPECIAL_LEVEL_PATTEN kind : {SPECIAL_HUNT, SPECIAL_SURVIVE, SPECIAL_GOLD}) {
+        SCOPED_TRACE(kind);
+        Game game(Save().level(5));
+        game.enterSpecialLevel(kind);
+        const Sprite* plate = game.find("counter_plate.png");
+        ASSERT_TRUE(plate);
+        const Rect board = plate->bounds();
+        EXPECT_TRUE(Rect::of(windowSize()).encloses(board));
+        const auto* counter = game.topmost<TextLabel>();
+        EXPECT_TRUE(board.encloses(counter->bounds())) << counter->text();
+        EXPECT_GT(counter->style().outline, 0) << "lettered as the drawn captions are";
+    }
+}
+
 TEST(SpecialLevels, AHuntEndsWithItsLastKill) {
     Game game(Save().level(5).gun(WEAPON_JIGUANQIANG, 500, 20));
     game.enterSpecialLevel(SPECIAL_HUNT);

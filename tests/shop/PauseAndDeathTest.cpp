@@ -45,6 +45,31 @@ TEST(Pause, EveryWayInFreezesPlayAndEveryWayOutResumesIt) {
     }
 }
 
+TEST(Pause, TheBoardHoldsTheTitleTheSwitchesAndBothBonesOnEveryScreen) {
+    for (const engine::Size screen : {engine::Size{960, 540}, {960, 432}, {853, 640}}) {
+        SCOPED_TRACE(testing::PrintToString(screen.width) + "x" + std::to_string(screen.height));
+        Game game(Save(), screen);
+        game.enterLevel();
+        game.pressBack();
+        const engine::Sprite* board = game.find("img/game/pause_board.png");
+        ASSERT_TRUE(board);
+        const engine::Rect held = board->bounds();
+        EXPECT_TRUE(engine::Rect::of(screen).encloses(held));
+        for (const char* part : {"menu_text.png", "back_text.png", "music_text.png",
+                                 "music_effect_text.png", "open_text.png"}) {
+            for (const engine::Sprite* sprite : game.findAll(part)) {
+                EXPECT_TRUE(
+                    held.encloses(sprite->toWorld().apply(engine::Rect::of(sprite->size()))))
+                    << part;
+            }
+        }
+        // The title sits on its upper edge.
+        const engine::Rect title = game.find(kPausePanel)->bounds();
+        EXPECT_GT(held.top(), title.bottom());
+        EXPECT_LT(held.top(), title.top());
+    }
+}
+
 TEST(Pause, ThePanelSwitchesTheMusicAndLeadsToTheMenu) {
     Game game{Save()};
     game.enterLevel();
