@@ -116,7 +116,7 @@ def bay(c, product):
     if product != "blood":
         c.put(plate, 0, LEVEL_Y, width=78)
         # The number is centred just after the letters, so that "Lv" and one or two digits read as one.
-        c.text(WORDS["level"], -4, LEVEL_Y + 7, 19, RED.shade, anchor="end")
+        c.text(WORDS["level"], -6, LEVEL_Y + 7, 19, RED.shade, anchor="end")
         spots.append(("levels", f"{product}_level", 11, LEVEL_Y, 22, 24))
     c.put(plate, 0, price_y, width=100)
     costs_gold = product != "jiguanqiang"
