@@ -125,6 +125,10 @@ void Dino::dino_run_dead_anim() {
 }
 
 void Dino::dino_dead_anim_callback() {
+    // The body lies still a moment, then fades away, and is gone when it is removed.
+    for (Node* part : std::initializer_list<Node*>{m_pSkeleton, m_pShadow}) {
+        part->run(sequence(delay(kCorpseSeconds / 4), fadeTo(kCorpseSeconds * 3 / 4, 0)));
+    }
     run(sequence(delay(kCorpseSeconds), call([this] { dino_dead_anim_commplete_callback(); })));
 }
 

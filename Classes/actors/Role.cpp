@@ -140,6 +140,8 @@ void Role::role_dead_logic() {
         run(sequence(delay(0.1f), call([this] { show_dead_animation_callback(); })));
     };
     m_pSkeleton->play(kBodyTrack, m_animationTools.getDeadAnimName(), {.complete = fallen});
+    // He falls the same way with any gun, and keeps his own in his hand.
+    m_pSkeleton->loop(kHeldGunTrack, m_animationTools.getHeldGunAnimName(m_gun));
 }
 
 void Role::show_dead_animation_callback() { report(&GameDeleagate::role_dead); }

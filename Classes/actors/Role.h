@@ -103,7 +103,7 @@ public:
     engine::Rect getVisibleMapArea() const;
 
 private:
-    static constexpr int kBodyTrack = 0, kHurtTrack = 1;
+    static constexpr int kBodyTrack = 0, kHurtTrack = 1, kHeldGunTrack = 2;
 
     // The delegate; a missing one is logged, and the report skipped.
     template <class Report, class... Arguments>

@@ -15,6 +15,8 @@ public:
     }
     std::string getRoleRuneShootAninName(WEAPON_TYPE gun) const { return with("runAttack", gun); }
     std::string getDeadAnimName() const { return "roleDead"; }
+    // Over an animation that shows no weapon, it shows the gun in his hand.
+    std::string getHeldGunAnimName(WEAPON_TYPE gun) const { return with("hold", gun); }
     std::string getColdSteedAniName(bool hasHook) const {
         return hasHook ? "attackWithGouzi" : "attackWithMubang";
     }

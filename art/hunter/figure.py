@@ -138,7 +138,11 @@ def _animate_gun(figure, index):
     bake("run", STRIDE_TIME, poses.running, "calm", steps=24)
     bake("runAttack", STRIDE_TIME, partial(poses.running, firing=True), "fierce", steps=32)
     shots = ((0.2, poses.pistol_shot), (0.4, poses.shotgun_shot), (BURST, poses.bursting), (BURST, poses.bursting))
-    bake("standAttack", *shots[index], "shout" if index == 3 else "fierce", steps=12)
+    length, shot = shots[index]
+    bake("standAttack", length, partial(shot, length=length), "shout" if index == 3 else "fierce", steps=12)
+
+    # Laid over an animation that shows no weapon, such as his fall, it puts this gun in his hand.
+    figure.animation("hold" + suffix, 1).show("weapon", 0, GUN_NAMES[index])
 
     flinch = figure.animation("damaged" + suffix, 0.25)
     for bone, angle in (("waist", -16 + 2 * index), ("neck", -12)):

@@ -10,6 +10,7 @@ from hunter.body import ANKLE
 from kit.rig import EASES
 
 FLASH_WIDTH = 72
+FLASH_TIME = 0.1  # seconds in which the game folds the muzzle flash away after each shot
 RUN_SPEED = 300  # pixels per second
 BURST = 0.13  # seconds between the shots of an automatic gun
 SWING_TIME = 0.32  # a rule of play: short enough for the hook to hold off dinosaurs on both sides
@@ -75,14 +76,20 @@ def _between(keys, time):
     return keys[-1][1]
 
 
-def _hands(hold, flash, dx=0, dy=0, angle=0, slide=0):
-    """Both hands on a gun whose muzzle meets the flash, then shifted, and turned about its grip."""
+def _hands(hold, flash, dx=0, dy=0, angle=0, slide=0, pinned=0):
+    """Both hands on a gun whose muzzle meets the flash, then shifted, and turned about its grip.
+
+    As far as `pinned` (0 to 1), the muzzle stays on the flash instead: the gun only turns, about its muzzle.
+    """
 
     def from_grip(point):
         return (point[0] - hold.grip[0]) * hold.scale, (hold.grip[1] - point[1]) * hold.scale
 
     along, up = from_grip(hold.muzzle)
-    x, y = 60 + FLASH_WIDTH * (flash[0] - 0.5) - along + dx, 190 * flash[1] - up + dy
+    muzzle = 60 + FLASH_WIDTH * (flash[0] - 0.5), 190 * flash[1]
+    free = muzzle[0] - along + dx, muzzle[1] - up + dy
+    held = tuple(m - t for m, t in zip(muzzle, turned(along, up, angle)))
+    x, y = _blend(free, held, pinned)
     if not hold.support:
         return (x, y, angle), (29 + dx / 2, 54 + dy, 55)
     along, up = from_grip(hold.support)
@@ -123,8 +130,9 @@ def _running_foot(phase):
 def running(hold, phase, firing=False):
     bounce, late = _wave(2 * phase - 0.55), _wave(2 * phase - 0.7)
     if firing:
-        kick = _burst_kick(phase * STRIDE_TIME / BURST)
-        hands = _hands(hold, hold.flash_running, dx=-hold.kick * kick, angle=-kick)
+        shot = phase * STRIDE_TIME / BURST
+        kick, pinned = _burst_kick(shot), _pinned(shot % 1 * BURST)
+        hands = _hands(hold, hold.flash_running, dx=-hold.kick * kick, angle=-kick, pinned=pinned)
     else:
         hands = _hands(hold, hold.flash_running, dx=3 * _wave(phase), dy=3 * late, angle=-4 + 3 * bounce)
     if not hold.support:
@@ -146,30 +154,36 @@ def _burst_kick(phase):
     return _between(((0, 0, "out"), (0.25, 1, "smooth"), (1, 0, "linear")), phase % 1)
 
 
-def _recoiling(hold, kick, climb, slide=0):
-    """Standing, thrown back by `kick` (0 to 1), with the barrel `climb` degrees up."""
+def _pinned(seconds):
+    """The muzzle stays on the flash while the flash is seen, and is let go as it folds away."""
+    return _between(((0, 1, "linear"), (FLASH_TIME * 0.7, 1, "smooth"), (FLASH_TIME * 1.3, 0, "linear")), seconds)
+
+
+def _recoiling(hold, kick, climb, seconds, slide=0):
+    """Standing, thrown back by `kick` (0 to 1), with the barrel `climb` degrees up, `seconds` after the shot."""
     push = hold.kick * kick
+    hands = _hands(hold, hold.flash_standing, -push, climb * 0.25, -climb, slide, _pinned(seconds))
     return Pose(
         (-push * 0.3, hold.hip_height),
         hold.lean - push * 0.55,
-        *_hands(hold, hold.flash_standing, dx=-push, dy=climb * 0.25, angle=-climb, slide=slide),
+        *hands,
         head=-push * 0.35,
         hat=(push * 0.3, -push * 0.4),
         scarf=(-22 + push * 1.5, -30 + push * 3),
     )
 
 
-def bursting(hold, phase):
+def bursting(hold, phase, length):
     kick = _burst_kick(phase)
-    return _recoiling(hold, kick, 1.5 * kick)
+    return _recoiling(hold, kick, 1.5 * kick, phase * length)
 
 
-def pistol_shot(hold, phase):
+def pistol_shot(hold, phase, length):
     keys = ((0, (0, 0), "out"), (0.2, (0.6, 3), "out"), (0.5, (1, 26), "smooth"), (1, (0, 2), "linear"))
-    return _recoiling(hold, *_between(keys, phase))
+    return _recoiling(hold, *_between(keys, phase), phase * length)
 
 
-def shotgun_shot(hold, phase):
+def shotgun_shot(hold, phase, length):
     """The blast, then the pump worked back and forth."""
     keys = (
         (0, (0, 0, 0), "out"),
@@ -179,7 +193,8 @@ def shotgun_shot(hold, phase):
         (0.75, (0.3, 9, 14), "smooth"),
         (1, (0, 0, 0), "linear"),
     )
-    return _recoiling(hold, *_between(keys, phase))
+    kick, climb, slide = _between(keys, phase)
+    return _recoiling(hold, kick, climb, phase * length, slide)
 
 
 def swinging(phase):

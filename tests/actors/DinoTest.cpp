@@ -124,7 +124,7 @@ TEST(Dinosaurs, ABlowKnocksThemBackAndItsBloodLandsOnTheRoadAndDries) {
     }
 }
 
-TEST(Dinosaurs, ACorpseNeitherBitesNorMovesAndIsThenRemoved) {
+TEST(Dinosaurs, ACorpseNeitherBitesNorMovesAndFadesAwayBeforeItIsRemoved) {
     Arena arena;
     Dino* dino = arena.addDinoAt(350, 50);
     arena.wait(0.2f);
@@ -137,7 +137,20 @@ TEST(Dinosaurs, ACorpseNeitherBitesNorMovesAndIsThenRemoved) {
     ASSERT_THAT(arena.all<Dino>(), SizeIs(1));
     EXPECT_EQ(Arena::animationOf(dino), "die");
     EXPECT_EQ(dino->x(), 350);
-    EXPECT_TRUE(arena.waitUntil([&] { return arena.all<Dino>().empty(); }, 2));
+    const Node* body = dino->childOfType<Skeleton>();
+    std::vector<int> opacities;
+    EXPECT_TRUE(arena.waitUntil(
+        [&] {
+            if (arena.all<Dino>().empty()) return true;
+            opacities.push_back(body->opacity());
+            return false;
+        },
+        2));
+    EXPECT_GT(opacities.front(), 200);
+    EXPECT_TRUE(std::ranges::is_sorted(opacities, std::greater{}));
+    EXPECT_LT(opacities.back(), 20);
+    EXPECT_GT(std::ranges::count_if(opacities, [](int o) { return o > 20 && o < 235; }), 20)
+        << "fades, not cut off";
     EXPECT_THAT(arena.takeReports(), IsEmpty());
 }
 

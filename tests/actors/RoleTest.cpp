@@ -213,6 +213,7 @@ TEST(Hunter, HisDeathPlaysOutWhateverHeIsToldAndIsReportedOnce) {
     hunter.shoot_cold_steel_logic();
     arena.wait(4);
     EXPECT_EQ(Arena::animationOf(&hunter), "roleDead");
+    EXPECT_EQ(Arena::animationOf(&hunter, 2), "holdWithChongfengqiang") << "the gun he fell with";
     EXPECT_THAT(arena.takeReports(), ElementsAre("gun 2 spent 1", "blood -10", "dead"));
 }
 

@@ -76,7 +76,10 @@ TEST(LevelData, TheSkeletonsHoldEveryAnimationThatIsPlayed) {
             played.push_back(tools.getShootAnimName(gun, either));
         }
     }
-    for (const WEAPON_TYPE gun : kAllGuns) played.push_back(tools.getHurtAnimName(gun));
+    for (const WEAPON_TYPE gun : kAllGuns) {
+        played.push_back(tools.getHurtAnimName(gun));
+        played.push_back(tools.getHeldGunAnimName(gun));
+    }
     EXPECT_THAT(animationsOf("anim/role/Role"), IsSupersetOf(played));
 
     for (const std::string colour : {"blue", "brown", "green"}) {
