@@ -12,12 +12,18 @@ public:
     SpriteBlackBanner() {
         showSolid({engine::windowSize().width, kHeight});
         setTint(engine::colors::kBlack);
+        // Each rail's timber lies on an edge and its teeth point into the band, the lower upside
+        // down.
         for (const float edge : {0.0f, kHeight}) {
-            Sprite* rail = addAt(Sprite::fromFrame("banner_rail.png"), {width() / 2, edge});
+            Sprite* rail = addAt(Sprite::fromFrame("banner_rail.png"),
+                                 {width() / 2, edge + kTimber / 2 * (edge > 0 ? 1 : -1)},
+                                 engine::anchors::kTop);
             rail->setSize({width(), rail->height()});
+            if (edge == 0) rail->setScale({1, -1});
         }
     }
 
 private:
     static constexpr float kHeight = 252;
+    static constexpr float kTimber = 30;  // of the rail's height; the rest is teeth
 };

@@ -127,14 +127,22 @@ def counter_plate():
     return d
 
 
+BANNER_RAIL_TIMBER = 30  # the rest of the rail's height is teeth
+
+
 @frame("banner_rail.png")
 def banner_rail():
-    """The timber along the edges of the band behind a level's title and verdict; it is stretched to the window."""
-    d = Drawing(960, 30)
+    """The timber along an edge of the band behind a level's title and verdict, its teeth toward the band, so
+    that the two rails frame the title like jaws. It is stretched to the window."""
+    d = Drawing(960, 56)
+    for i, x in enumerate(range(20, 960, 44)):
+        with d.group(x, 22, scale=0.62 if i % 2 else 0.5):
+            with d.solid("M-11,0C-10,14 -4,30 2,40C5,28 9,14 11,0Z", BONE, 3.2, 5, 2):
+                d.line("M-5,4Q-3,16 1,26", BONE.shade, 2, 0.7)
     with d.solid(box(-8, 5, 976, 20), WOOD, outline=2.4, shade=4, light=2.5):
         grain(d, -8, 5, 976, 20, WOOD, seed=31)
     d.line("M-8,3H968", BRASS.base, 2.6)
     d.line("M-8,27H968", BRASS.shade, 2.6)
-    for x in range(40, 960, 110):
+    for x in range(32, 960, 108):
         rivet(d, x, 15, 3.4)
     return d
