@@ -43,6 +43,11 @@ bool Statement::run() {
 
 int Statement::intAt(int column) const { return sqlite3_column_int(handle_.get(), column); }
 
+std::optional<long long> Statement::wholeNumberAt(int column) const {
+    if (sqlite3_column_type(handle_.get(), column) != SQLITE_INTEGER) return std::nullopt;
+    return sqlite3_column_int64(handle_.get(), column);
+}
+
 std::string Statement::textAt(int column) const {
     const unsigned char* text = sqlite3_column_text(handle_.get(), column);
     return text ? reinterpret_cast<const char*>(text) : "";

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@ public:
     bool run();
 
     int intAt(int column) const;
+    // Nothing unless the column holds an integer: not for text, a fraction or NULL.
+    std::optional<long long> wholeNumberAt(int column) const;
     // Empty for NULL.
     std::string textAt(int column) const;
 

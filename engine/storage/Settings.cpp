@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <climits>
+#include <utility>
+
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -15,6 +18,11 @@ constexpr const char* kCreate =
 // Flushes happen inside frames. They only append to the journal; the disk is waited for when the
 // journal is folded into the file, and few sittings are long enough to need that before they end.
 constexpr const char* kTune = "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 4000";
+
+// An update in place leaves the key's index alone, and so writes one page instead of two. A table
+// without a unique key cannot take it.
+constexpr const char* kWrite =
+    "INSERT INTO settings VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2";
 
 // SQLite would take such a stump for a new database, and delete the journal beside it.
 bool isStump(const std::filesystem::path& file) {
@@ -31,8 +39,10 @@ Settings::Settings(const std::filesystem::path& file) : file_(file) {
     // Sharing the file takes an index on the disk. On a full one it can still be read alone.
     if (opening == Opening::Unavailable) opening = open("EXCLUSIVE");
     if (opening == Opening::Damaged) {
+        auto found = std::exchange(entries_, {});
         database_.reset();
         if (Database::setAside(file)) opening = open("NORMAL");
+        if (opening == Opening::Done) carryOver(std::move(found));
     }
     if (opening == Opening::Done) return;
 
@@ -45,15 +55,40 @@ Settings::Opening Settings::open(const char* lockingMode) {
     Database& database = database_.emplace(file_);
     database.execute(format("PRAGMA locking_mode = %s", lockingMode));
     if (database.isDamaged()) return Opening::Damaged;
-    if (database.execute(kCreate) && database.execute(kTune) && readAll()) return Opening::Done;
+    if (database.execute(kCreate) && database.execute(kTune) && readAll()) {
+        return hasOwnShape() ? Opening::Done : Opening::Damaged;
+    }
     const bool hasOtherColumns = database.errorCode() == SQLITE_ERROR;
     return hasOtherColumns ? Opening::Damaged : Opening::Unavailable;
 }
 
 bool Settings::readAll() {
     Statement rows = database_->prepare("SELECT key, value FROM settings");
-    while (rows.nextRow()) entries_[rows.textAt(0)] = {rows.intAt(1), false};
+    while (rows.nextRow()) {
+        const std::string key = rows.textAt(0);
+        const std::optional<long long> value = rows.wholeNumberAt(1);
+        if (value && *value >= INT_MIN && *value <= INT_MAX) {
+            entries_[key] = {static_cast<int>(*value), false};
+        } else {
+            logError("the stored %s is not a number that fits; it reads as unset", key.c_str());
+        }
+    }
     return database_->errorCode() == SQLITE_DONE;
+}
+
+bool Settings::hasOwnShape() {
+    if (database_->prepare(kWrite)) return true;
+    logError("the settings table of %s has no unique key", file_.c_str());
+    return false;
+}
+
+void Settings::carryOver(std::map<std::string, Entry, std::less<>> found) {
+    if (found.empty()) return;
+    for (auto& [key, entry] : found) {
+        if (entries_.try_emplace(key, Entry{entry.value, true}).second) hasChanges_ = true;
+    }
+    logInfo("%zu values were carried over into the new %s", found.size(), file_.c_str());
+    flush();
 }
 
 int Settings::getInt(std::string_view key, int unset) const {
@@ -64,14 +99,23 @@ int Settings::getInt(std::string_view key, int unset) const {
 
 bool Settings::getBool(std::string_view key, bool unset) const { return getInt(key, unset) != 0; }
 
+bool Settings::contains(std::string_view key) const {
+    const std::lock_guard lock(mutex_);
+    return entries_.contains(key);
+}
+
 void Settings::setInt(std::string_view key, int value) {
     const std::lock_guard lock(mutex_);
-    if (const auto found = entries_.find(key); found == entries_.end()) {
+    const auto found = entries_.find(key);
+    if (found != entries_.end() && found->second.value == value) return;
+    if (changeDepth_ > 0 && !beforeChange_.contains(key)) {
+        beforeChange_.emplace(key, found == entries_.end() ? std::nullopt
+                                                           : std::optional(found->second));
+    }
+    if (found == entries_.end()) {
         entries_.emplace(key, Entry{value, true});
-    } else if (found->second.value != value) {
-        found->second = {value, true};
     } else {
-        return;
+        found->second = {value, true};
     }
     hasChanges_ = true;
 }
@@ -80,11 +124,9 @@ void Settings::setBool(std::string_view key, bool value) { setInt(key, value); }
 
 bool Settings::flush() {
     const std::lock_guard lock(mutex_);
-    if (!hasChanges_) return true;
+    if (changeDepth_ > 0 || !hasChanges_) return true;
     if (!database_) return false;  // as was logged at the start
-    // An update in place leaves the key's index alone, and so writes one page instead of two.
-    Statement write = database_->prepare(
-        "INSERT INTO settings VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
+    Statement write = database_->prepare(kWrite);
     if (!write || !writeChanges(write)) {
         logError("cannot save to %s: %s", file_.c_str(), database_->errorMessage().c_str());
         database_->execute("ROLLBACK");
@@ -104,6 +146,37 @@ bool Settings::writeChanges(Statement& write) {
         if (!write.run()) return false;
     }
     return database_->execute("COMMIT");
+}
+
+Settings::Change::Change(Settings& store)
+    : store_(store), lock_(store.mutex_), isOutermost_(store.changeDepth_++ == 0) {
+    if (!isOutermost_) return;
+    store_.beforeChange_.clear();
+    store_.hadChangesBefore_ = store_.hasChanges_;
+}
+
+Settings::Change::~Change() {
+    if (end()) store_.flush();
+}
+
+bool Settings::Change::commit() {
+    if (!end() || store_.flush()) return true;
+    for (auto& [key, entry] : store_.beforeChange_) {
+        if (entry) {
+            store_.entries_.insert_or_assign(key, *entry);
+        } else {
+            store_.entries_.erase(key);
+        }
+    }
+    store_.hasChanges_ = store_.hadChangesBefore_;
+    return false;
+}
+
+// True once, for the outermost change.
+bool Settings::Change::end() {
+    if (!std::exchange(isOpen_, false)) return false;
+    --store_.changeDepth_;
+    return isOutermost_;
 }
 
 }  // namespace engine

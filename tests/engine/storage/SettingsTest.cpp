@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <csignal>
 #include <thread>
 
+#include "engine/base/Log.h"
 #include "support/Disk.h"
 #include "support/Fakes.h"
 
@@ -117,6 +119,107 @@ TEST_F(SettingsStore, ASaveThatCannotBeReadIsNotWrittenOver) {
     EXPECT_FALSE(store.flush());
     EXPECT_EQ(store.getInt("gold", -1), 0);
     EXPECT_EQ(Settings(file).getInt("gold"), 5);
+}
+
+TEST_F(SettingsStore, AChangeReachesTheDiskWholeOrNotAtAll) {
+    const auto buyAndDie = [this] {
+        Settings store(file);
+        const Settings::Change purchase(store);
+        store.setInt("gold", 300);
+        store.flush();
+        store.setInt("bullets", 200);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(buyAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(Settings(file).getInt("gold", -1), -1);
+
+    saveGold(5);
+    Settings store(file);
+    store.setInt("lives", 2);  // not yet flushed, and not part of the change
+    {
+        Settings::Change claim(store);
+        store.setInt("gold", 6);
+        store.setInt("bullets", 50);
+        const FullDisk full;
+        EXPECT_FALSE(claim.commit());
+    }
+    EXPECT_EQ(log.takeErrors("cannot save to"), 1);
+    EXPECT_EQ(store.getInt("gold"), 5);
+    EXPECT_FALSE(store.contains("bullets"));
+    EXPECT_TRUE(store.flush());
+    const Settings saved(file);
+    EXPECT_EQ(saved.getInt("lives"), 2);
+    EXPECT_EQ(saved.getInt("gold"), 5);
+}
+
+TEST_F(SettingsStore, AChangeKeepsTheOtherThreadsWritesOutOfIt) {
+    Settings store(file);
+    std::optional<std::thread> java;
+    {
+        Settings::Change purchase(store);
+        store.setInt("gold", 300);
+        java.emplace([&] {
+            store.setInt("platform", 1);
+            store.flush();
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_FALSE(store.contains("platform"));
+        const FullDisk full;
+        EXPECT_FALSE(purchase.commit());
+    }
+    java->join();
+    log.takeErrors("cannot save to");
+    EXPECT_EQ(Settings(file).getInt("platform"), 1);
+    EXPECT_FALSE(Settings(file).contains("gold"));
+}
+
+TEST_F(SettingsStore, AValueThatIsNoWholeIntReadsAsUnsetAndIsNamed) {
+    saveGold(5);
+    struct Case {
+        const char *key, *value;
+    };
+    const Case cases[] = {{"text", "'yes'"}, {"null", "NULL"},     {"large", "4294967303"},
+                          {"fraction", "2.5"}, {"blob", "x'07'"}, {"least", "-2147483648"}};
+    {
+        Database raw(file);
+        for (const Case& stored : cases) {
+            ASSERT_TRUE(raw.execute(
+                format("INSERT INTO settings VALUES('%s', %s)", stored.key, stored.value)));
+        }
+    }
+    Settings store(file);
+    for (const Case& stored : cases) {
+        const bool fits = std::string_view(stored.key) == "least";
+        EXPECT_EQ(store.contains(stored.key), fits) << stored.key;
+        EXPECT_EQ(log.takeErrors(std::string("the stored ") + stored.key + " "), !fits);
+    }
+    EXPECT_EQ(store.getInt("least"), INT_MIN);
+    EXPECT_EQ(store.getInt("gold"), 5);
+    store.setInt("text", 1);
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(Settings(file).getBool("text"));
+    EXPECT_EQ(log.takeErrors("the stored"), 4);  // the others, read again
+}
+
+TEST_F(SettingsStore, ATableWithoutAUniqueKeyIsSetAsideAndItsValuesCarriedOver) {
+    {
+        Database raw(file);
+        ASSERT_TRUE(raw.execute(
+            "CREATE TABLE settings(key TEXT, value INTEGER);"
+            "INSERT INTO settings VALUES('gold', 5000), ('level', 12), ('gold', 5100)"));
+    }
+    {
+        Settings store(file);
+        EXPECT_EQ(log.takeErrors("has no unique key"), 1);
+        EXPECT_EQ(log.takeErrors("set aside"), 1);
+        EXPECT_EQ(store.getInt("gold"), 5100);
+        store.setInt("level", 13);
+        EXPECT_TRUE(store.flush());
+    }
+    const Settings saved(file);
+    EXPECT_EQ(saved.getInt("gold"), 5100);
+    EXPECT_EQ(saved.getInt("level"), 13);
+    EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
 }
 
 TEST_F(SettingsStore, ThePaymentServicesThreadMayWriteAlongsideTheGame) {
