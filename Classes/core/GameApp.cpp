@@ -1,6 +1,7 @@
 #include "core/GameApp.h"
 
 #include <algorithm>
+#include <array>
 
 #include "actors/RoleDataManager.h"
 #include "actors/WeaponManager.h"
@@ -61,6 +62,27 @@ void limit_stored_numbers() {
     }
 }
 
+// Only the first launch writes these, so a damaged flag must not let it run again over them.
+bool holds_progress() {
+    return std::ranges::any_of(
+        std::array{StoredKey::kLevel, StoredKey::kGold, keys_of(WEAPON_SHOUQIANG).owned},
+        [](const char* key) { return settings().contains(key); });
+}
+
+// Whole or not at all: a launch killed halfway through it starts afresh next time.
+void write_first_launch_data() {
+    const Settings::Change firstLaunch(settings());
+    settings().setBool(StoredKey::kEnteredApp, true);
+    if (holds_progress()) {
+        logError("%s reads as unset, but the progress beside it is kept", StoredKey::kEnteredApp);
+        return;
+    }
+    RoleDataManager().initRoleGameData();
+    settings().setInt(StoredKey::kMusic, 1);
+    settings().setInt(StoredKey::kEffect, 1);
+    settings().setInt(StoredKey::kSceneEntries, 0);
+}
+
 }  // namespace
 
 GameApp::~GameApp() {
@@ -116,14 +138,7 @@ void GameApp::setDesignResoulution(View& view) {
 }
 
 void GameApp::initlize_data() {
-    if (!settings().getBool(StoredKey::kEnteredApp)) {
-        RoleDataManager().initRoleGameData();
-        settings().setBool(StoredKey::kEnteredApp, true);
-        settings().setInt(StoredKey::kMusic, 1);
-        settings().setInt(StoredKey::kEffect, 1);
-        settings().setInt(StoredKey::kSceneEntries, 0);
-        settings().flush();
-    }
+    if (!settings().getBool(StoredKey::kEnteredApp)) write_first_launch_data();
     limit_stored_numbers();
 
     events().listen(EventName::kPlayMusic, play_requested_music);

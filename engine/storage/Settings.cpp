@@ -109,8 +109,8 @@ void Settings::setInt(std::string_view key, int value) {
     const auto found = entries_.find(key);
     if (found != entries_.end() && found->second.value == value) return;
     if (changeDepth_ > 0 && !beforeChange_.contains(key)) {
-        beforeChange_.emplace(key, found == entries_.end() ? std::nullopt
-                                                           : std::optional(found->second));
+        beforeChange_.emplace(
+            key, found == entries_.end() ? std::nullopt : std::optional(found->second));
     }
     if (found == entries_.end()) {
         entries_.emplace(key, Entry{value, true});

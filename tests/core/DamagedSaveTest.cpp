@@ -5,6 +5,7 @@
 
 #include "core/StoredKeys.h"
 #include "engine/base/Log.h"
+#include "engine/storage/Database.h"
 #include "support/Disk.h"
 #include "support/FrontEnd.h"
 #include "tasks/TaskManager.h"
@@ -93,6 +94,28 @@ TEST(DamagedSave, AbsurdNumbersAreLoggedAndOverflowNothing) {
         game.enterShop();
         fight(game);
         EXPECT_GT(game.gold(), 0);
+    }
+}
+
+TEST(DamagedSave, AnUnreadableFirstLaunchFlagCostsNoProgress) {
+    for (const char* stored : {"'yes'", "NULL", "4294967303", ""}) {
+        SCOPED_TRACE(stored);
+        Game game(Save().gold(5000).level(12).gun(WEAPON_PENZI, 300, 4));
+        game.shutDown();
+        {
+            engine::Database raw(game.saves.path() / kSettings);
+            const std::string key = StoredKey::kEnteredApp;
+            ASSERT_TRUE(raw.execute(*stored ? engine::format("UPDATE settings SET value = %s "
+                                                             "WHERE key = '%s'",
+                                                             stored, key.c_str())
+                                            : "DELETE FROM settings WHERE key = '" + key + "'"));
+        }
+        game.launch();
+        EXPECT_EQ(game.log.takeErrors(StoredKey::kEnteredApp), *stored ? 2 : 1);
+        EXPECT_EQ(game.gold(), 5000);
+        EXPECT_EQ(game.stored(StoredKey::kLevel), 12);
+        EXPECT_EQ(game.bullets(WEAPON_PENZI), 300);
+        EXPECT_EQ(game.stored(StoredKey::kEnteredApp), 1);
     }
 }
 

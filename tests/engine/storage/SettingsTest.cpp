@@ -178,7 +178,7 @@ TEST_F(SettingsStore, AValueThatIsNoWholeIntReadsAsUnsetAndIsNamed) {
     struct Case {
         const char *key, *value;
     };
-    const Case cases[] = {{"text", "'yes'"}, {"null", "NULL"},     {"large", "4294967303"},
+    const Case cases[] = {{"text", "'yes'"},   {"null", "NULL"},  {"large", "4294967303"},
                           {"fraction", "2.5"}, {"blob", "x'07'"}, {"least", "-2147483648"}};
     {
         Database raw(file);
