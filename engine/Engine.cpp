@@ -76,6 +76,8 @@ Engine::Engine(Platform platform) : services_(std::make_unique<Services>(std::mo
 }
 
 Engine::~Engine() {
+    // An answer that has arrived, such as a payment's, still finds the dialog that asked.
+    Scheduler::runPostedTasks();
     director().clearStage();
     application_.reset();
     settings().flush();

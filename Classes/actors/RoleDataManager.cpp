@@ -1,5 +1,8 @@
 #include "actors/RoleDataManager.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "actors/WeaponManager.h"
 #include "core/StoredKeys.h"
 #include "engine/storage/Settings.h"
@@ -40,7 +43,11 @@ void RoleDataManager::clearAllGameDataCacheWhenRestartGame() {
     settings().flush();
 }
 
-void RoleDataManager::setUserGold(int amount) { store(StoredKey::kGold, getUserGold() + amount); }
+// A task row or a damaged save may hold any number; the sum stays within an int, and never owes.
+void RoleDataManager::setUserGold(int amount) {
+    const long long sum = static_cast<long long>(getUserGold()) + amount;
+    store(StoredKey::kGold, static_cast<int>(std::clamp<long long>(sum, 0, INT_MAX)));
+}
 int RoleDataManager::getUserGold() const { return settings().getInt(StoredKey::kGold); }
 
 void RoleDataManager::setUserBlood(int blood) { store(StoredKey::kBlood, blood); }

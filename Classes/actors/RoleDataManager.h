@@ -15,7 +15,7 @@ public:
     // Back to level 1; gold and weapons stay as they are.
     void clearAllGameDataCacheWhenRestartGame();
 
-    // Adds to the stored gold; the amount may be negative.
+    // Adds to the stored gold; the amount may be negative, but the gold stays at 0 or more.
     void setUserGold(int amount);
     int getUserGold() const;
 

@@ -63,6 +63,8 @@ void PayTools::deliver(std::optional<Payment>& payment, bool isSuccess) {
     const Payment answered = *std::exchange(payment, std::nullopt);
     logDebug(" back pointId = %d , isSuccess = %d ", answered.pointId, isSuccess);
     const PayResultInfo result{answered.pointId, isSuccess};
+    // Whoever listens grants all of the purchase, and takes its price, in one flush.
+    const Settings::Change purchase(settings());
     events().dispatch(answered.eventName, &result);
 }
 

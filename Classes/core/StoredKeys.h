@@ -33,4 +33,7 @@ inline constexpr char kSceneEntries[] = "enter_game_scene_name_num_tag";
 inline constexpr char kHookOwned[] = "COLD_STEEL_gouzi_exist_TAG";
 inline constexpr char kColdSteelLevel[] = "cold_steel_level_tag";
 
+// The tasks. A claim is noted here together with its reward, until the task database has it.
+inline constexpr char kClaimedTask[] = "claimed_task_%d";  // by the task's id
+
 }  // namespace StoredKey

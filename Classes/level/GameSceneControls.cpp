@@ -12,6 +12,7 @@
 #include "core/HelperFunction.h"
 #include "core/Toast.h"
 #include "engine/base/Log.h"
+#include "engine/storage/Settings.h"
 #include "level/GamePattenUtils.h"
 #include "level/GameScene.h"
 #include "level/GameStatusUILayer.h"
@@ -181,8 +182,8 @@ void GameScene::change_weapon_click_event() {
 
 void GameScene::set_gold_num(int gold) {
     if (m_pGamePattenUtils->isSpecialLevel(SPECIAL_GOLD)) gold *= 2;
-    i_goldNum += gold;
     m_pRoleDataManager->setUserGold(gold);
+    i_goldNum = m_pRoleDataManager->getUserGold();  // which has been kept in range
     m_pGameStatusUILayer->setGoldNum(i_goldNum);
 }
 
@@ -205,6 +206,7 @@ void GameScene::addGift(Vec2 position) {
 }
 
 void GameScene::handle_gift_logic(int amount, GIFT_TYPE type) {
+    const Settings::Change gift(settings());
     kGiftRecords[type](amount);
     if (type == GIFT_GOLD) return set_gold_num(amount);
 

@@ -11,6 +11,7 @@
 #include "core/HelperFunction.h"
 #include "core/LocalVaribles.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/Settings.h"
 #include "level/DeadLayer.h"
 #include "level/GameScene.h"
 #include "level/GameStatusUILayer.h"
@@ -73,7 +74,10 @@ void GameScene::resume_game_event(const Event&) {
 
 // --- Death.
 
+// The life he spends and the blood he comes back with are stored together: a save with one and
+// not the other would bring him back dead.
 void GameScene::role_dead() {
+    const Settings::Change death(settings());
     // A player who quit during the offer has -1 stored, and no debt to pay.
     const int stored = m_pRoleDataManager->getUserNowLife();
     const int lives = std::max(stored, 0) - 1;

@@ -96,8 +96,8 @@ void GameScene::buy_items_event_4_bullet(POINTID point) {
 // Not through set_gold_num, which would double the price in a gold level.
 void GameScene::updateGoldForBuyBulletComplete(POINTID point) {
     const int price = offer_of(point).goldPrice;
-    i_goldNum -= price;
     m_pRoleDataManager->setUserGold(-price);
+    i_goldNum = m_pRoleDataManager->getUserGold();
     m_pGameStatusUILayer->setGoldNum(i_goldNum);
     logDebug(" gold = %d ", m_pRoleDataManager->getUserGold());
 }

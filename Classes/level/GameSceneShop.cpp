@@ -142,7 +142,9 @@ void GameScene::attach_hit_shopscene_right_guidearrow_scheudle(float) {
 
 // --- Buying a product.
 
+// What the product gives and its price are stored together.
 void GameScene::shop_buy_item(ShopProductSprite* product) {
+    const Settings::Change purchase(settings());
     saveSingleWeaponBullets();
     touch_product_event(getClickProductIndex(product), product->getCostMoney());
 }

@@ -12,6 +12,7 @@
 #include "core/MyStringUtils.h"
 #include "core/Toast.h"
 #include "engine/base/Log.h"
+#include "engine/storage/Settings.h"
 #include "engine/text/TextLabel.h"
 #include "shop/DialogParts.h"
 #include "tasks/TaskManager.h"
@@ -249,10 +250,25 @@ void TaskLayer::getBtnLabel(MenuItem* button, const TaskRow& row) const {
 void TaskLayer::claim(const TaskRow& row) {
     play_effect(btn_click_effect);
     if (state_of(row) != ROW_CLAIMABLE) return;
+    const int id = number_in(row, kId);
+    if (!reward_of(row)) {
+        logError("task %d pays with the unknown kind %d; it cannot be claimed", id,
+                 number_in(row, kRewardType));
+        return;
+    }
+    // Paid and noted together, so that neither a kill nor a locked task database can pay twice.
+    {
+        Settings::Change claim(settings());
+        saveReward(row);
+        TaskManager::getInstance()->noteClaim(id);
+        if (!claim.commit()) {
+            logError("the reward of task %d could not be stored; it waits to be claimed", id);
+            return;
+        }
+    }
     // The next claimable row is about to move under the finger.
     GameHelper::getInstance()->getTouchDispachter()->swallowSecondTap(m_pTable);
-    saveReward(row);
-    TaskManager::getInstance()->setRewrdedTask(number_in(row, kId));
+    TaskManager::getInstance()->setRewrdedTask(id);
     Toast::show(Toast::kRewardClaimed);
 }
 

@@ -1,10 +1,13 @@
 #include "tasks/TaskManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/EventNames.h"
 #include "core/GlobalNotificationCenter.h"
 #include "core/LocalVaribles.h"
+#include "core/StoredKeys.h"
+#include "engine/base/Log.h"
 #include "engine/storage/Settings.h"
 #include "tasks/TaskTools.h"
 
@@ -12,6 +15,8 @@ using namespace engine;
 using namespace TaskColumn;
 
 namespace {
+
+std::string claim_key(int id) { return format(StoredKey::kClaimedTask, id); }
 
 bool is_owned(WEAPON_TYPE gun) { return settings().getBool(keys_of(gun).owned); }
 
@@ -50,11 +55,17 @@ void TaskManager::loadTaskData() {
             v_everyTaskData.push_back(row);
         }
     }
+    if (!s_unstoredClaims.empty()) flush();
 }
 
+// A claim whose reward was stored, but not its row, is marked now.
 void TaskManager::copyStoredRows() {
-    for (const Value& row : LocalVaribles::getInstance()->getValueVector(TaskTools::kRowsKey)) {
-        v_taskSqlData.push_back(row.asMap());
+    for (const Value& stored : LocalVaribles::getInstance()->getValueVector(TaskTools::kRowsKey)) {
+        TaskRow& row = v_taskSqlData.emplace_back(stored.asMap());
+        const int id = number_in(row, kId);
+        if (!settings().getBool(claim_key(id))) continue;
+        set_state(row, ROW_REWARDED);
+        s_unstoredClaims.insert(id);
     }
 }
 
@@ -105,6 +116,11 @@ bool TaskManager::getIsTaskComplete() const {
     return has_claimable(v_everyTaskData) || has_claimable(v_taskData);
 }
 
+void TaskManager::noteClaim(int id) {
+    settings().setBool(claim_key(id), true);
+    s_unstoredClaims.insert(id);
+}
+
 void TaskManager::setRewrdedTask(int id) {
     if (!mark_rewarded(v_everyTaskData, id) && !mark_rewarded(v_taskData, id)) return;
     GlobalNotificationCenter::getInstance()->postEvent(EventName::kTaskRewardClaimed);
@@ -117,5 +133,10 @@ bool TaskManager::flush() {
         for (const TaskRow& row : *rows) isWritten &= TaskTools::getInstance()->saveToSql(row);
     }
     TaskTools::deleteTaksToolsInstance();
-    return isWritten;
+    if (!isWritten || s_unstoredClaims.empty()) return isWritten;
+    for (const int id : std::exchange(s_unstoredClaims, {})) {
+        settings().setBool(claim_key(id), false);
+    }
+    settings().flush();
+    return true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 
 #include "actors/ActorTypes.h"
 #include "actors/Weapons.h"
@@ -54,11 +55,15 @@ public:
     TaskRows getTaskData();
     // Some reward is waiting.
     bool getIsTaskComplete() const;
-    // Records a claim and writes it back. The caller has granted the reward.
+    // Notes a claim in the settings store. The caller grants the reward in the same change, so
+    // that the two are stored together or not at all.
+    void noteClaim(int id);
+    // Marks the row rewarded and writes it back. The claim has been noted and stored.
     void setRewrdedTask(int id);
     int getHaveWeaponNum() const;
 
-    // Writes today's rows and the achievements back; false when one of them could not be.
+    // Writes today's rows and the achievements back; false when one of them could not be. Once
+    // they are stored, the notes of their claims are cleared.
     bool flush();
     // False when the table could not be read at launch.
     bool hasStoredRows() const { return !v_taskSqlData.empty(); }
@@ -96,6 +101,8 @@ private:
     TaskRows v_taskData;       // the achievements
     TaskRows v_everyTaskCandidates, v_goldTaskPool, v_bulletTaskPool, v_everyTaskSelectable;
     TaskRows v_taskSqlData;  // the whole table, as it was at launch
+    // Claims noted in the settings store but not yet in the task database.
+    std::set<int> s_unstoredClaims;
     bool isHavePenzi = false, isHaveChongfengqiang = false, isHaveJiguanqiang = false;
     // -1 for a gun that is not owned.
     int i_shouqiangLevel = -1, i_penziLevel = -1, i_chongfengqiangLevel = -1,

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
+
+#include "engine/storage/Database.h"
+#include "support/Disk.h"
 #include "support/FrontEnd.h"
 #include "tasks/TaskManager.h"
 
@@ -62,6 +66,69 @@ TEST_F(TaskListTest, EachKindOfRewardGrantsWhatItSays) {
         game.wait(0.5f);
         EXPECT_EQ(goldAndBullets(), expected);
     }
+    EXPECT_EQ(game.log.takeErrors("unknown kind 99"), 1);
+    EXPECT_THAT(game.findAll(kClaim), SizeIs(1)) << "the unknown kind is still to be claimed";
+}
+
+TEST_F(TaskListTest, RewardsOfAbsurdSizeKeepTheGoldInRange) {
+    const struct {
+        const char* amount;
+        int gold;
+    } cases[] = {{"2147483000", 2147483000},
+                 {"2147483000", INT_MAX},
+                 {"-2147483648", 0},
+                 {"300", 300},
+                 {"-90000", 0}};
+    std::vector<TestTask> rows;
+    for (const auto& reward : cases) rows.push_back(claimable(REWARD_GOLD, reward.amount));
+    openAchievements(rows);
+    for (const auto& reward : cases) {
+        SCOPED_TRACE(reward.amount);
+        game.tap(claimButton(0));
+        game.wait(0.5f);
+        EXPECT_EQ(game.gold(), reward.gold);
+    }
+}
+
+TEST_F(TaskListTest, AClaimThatCannotBeStoredPaysNothingAndWaits) {
+    openAchievements({claimable(REWARD_BULLET_AND_GOLD, "300,50")});
+    const std::array<int, 5> before = goldAndBullets();
+    {
+        const FullDisk full;
+        game.tap(claimButton(0));
+    }
+    EXPECT_EQ(game.log.takeErrors("cannot save to"), 1);
+    EXPECT_EQ(game.log.takeErrors("could not be stored"), 1);
+    EXPECT_EQ(goldAndBullets(), before);
+    EXPECT_FALSE(game.shows("rewarded_success.png"));
+    EXPECT_EQ(askTaskTable(game, "select iscan from taskinfo where id=1"), 1);
+
+    game.wait(1);
+    game.tap(claimButton(0));
+    EXPECT_THAT(goldAndBullets(), ElementsAre(300, 250, 50, 50, 50));
+    EXPECT_TRUE(game.shows("rewarded_success.png"));
+}
+
+TEST_F(TaskListTest, AClaimWhileTheTaskDatabaseIsLockedIsPaidOnceAndMarkedLater) {
+    openAchievements({claimable(REWARD_GOLD, "300"), claimable(REWARD_GOLD, "20")});
+    {
+        Database other(game.saves.path() / kTaskDatabase);
+        ASSERT_TRUE(other.execute("BEGIN EXCLUSIVE"));
+        game.tap(claimButton(0));
+        EXPECT_GT(game.log.takeErrors(kTaskDatabase), 0);
+    }
+    EXPECT_EQ(game.gold(), 300);
+    EXPECT_EQ(askTaskTable(game, "select isget from taskinfo where id=1"), 0);
+
+    game.launch();
+    EXPECT_EQ(askTaskTable(game, "select isget and not iscan from taskinfo where id=1"), 1);
+    game.launch();
+    settleMenu(game);
+    game.tap("entry_task_img.png");
+    game.tap(kAchievementsTab);
+    EXPECT_THAT(game.findAll(kClaim), SizeIs(1)) << "only the row of 20 is left";
+    game.tap(claimButton(0));
+    EXPECT_EQ(game.gold(), 320);
 }
 
 TEST_F(TaskListTest, FreeBulletsStopAtTheCap) {
