@@ -50,7 +50,8 @@ void TimerTools::getEveryDayCurrTime() {
     const auto days = days_since(StoredKey::kLastDay, today);
     logDebug(" rewarded is %d", settings().getBool(StoredKey::kDailyRewardTaken));
     // The draw's flag is left alone: still set, it means that a launch died before it had drawn.
-    if (days == 0) return;
+    // A clock set back, or a flight west, is no new day until the calendar passes the stamp.
+    if (days && *days <= 0) return;
 
     set_stamp(StoredKey::kLastDay, today);
     settings().setBool(StoredKey::kDailyRewardTaken, false);

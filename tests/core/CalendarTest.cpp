@@ -42,7 +42,7 @@ TEST_F(Calendar, TheStreakGoesOnOnlyFromYesterday) {
         {{2026, 3, 14}, {2026, 3, 16}, true, false}, {{2026, 1, 31}, {2026, 2, 1}, true, true},
         {{2026, 1, 20}, {2026, 2, 1}, true, false},  {{2026, 12, 31}, {2027, 1, 1}, true, true},
         {{2028, 2, 28}, {2028, 3, 1}, true, false},  {{2026, 3, 14}, {2027, 3, 14}, true, false},
-        {{2026, 3, 14}, {2026, 3, 13}, true, false},
+        {{2026, 3, 14}, {2026, 3, 13}, false, true}, {{2027, 1, 1}, {2026, 12, 31}, false, true},
     };
     for (const auto& [last, today, isNewDay, keepsStreak] : cases) {
         SCOPED_TRACE(textOf(last) + " to " + textOf(today));
@@ -54,7 +54,7 @@ TEST_F(Calendar, TheStreakGoesOnOnlyFromYesterday) {
         EXPECT_EQ(settings().getBool(StoredKey::kDrawDailyTasks), isNewDay);
         EXPECT_EQ(settings().getBool(StoredKey::kDailyRewardTaken), !isNewDay);
         EXPECT_EQ(game.stored(StoredKey::kDailyRewardDay), keepsStreak ? 4 : 1);
-        EXPECT_EQ(game.stored(StoredKey::kLastDay.year), today.year);
+        EXPECT_EQ(game.stored(StoredKey::kLastDay.year), isNewDay ? today.year : last.year);
     }
 }
 

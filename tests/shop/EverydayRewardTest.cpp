@@ -3,6 +3,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/text/TextLabel.h"
 #include "shop/Shopping.h"
+#include "tasks/TaskManager.h"
 
 namespace {
 
@@ -35,6 +36,29 @@ TEST(EverydayReward, EachDayPaysItsRewardOnceUnderTwoFingers) {
         game.wait(1);
         EXPECT_FALSE(game.topmost<EverydayReward>());
     }
+}
+
+TEST(EverydayReward, AClockSetBackPaysNothingUntilTheNextRealDay) {
+    Game game(Game::NotLaunched{});
+    const auto launchOn = [&](int day) {
+        game.clock.setDate(2026, 3, day);
+        game.launch();
+        game.wait(1.5f);
+        return game.topmost<EverydayReward>() != nullptr;
+    };
+    ASSERT_TRUE(launchOn(15));
+    game.tap(kPayButton);
+    const int gold = game.gold();
+    const int drawn = game.stored(TaskManager::kDailyIdKeys[0]);
+    for (const int day : {14, 15, 14}) {
+        SCOPED_TRACE(day);
+        EXPECT_FALSE(launchOn(day));
+        EXPECT_EQ(game.gold(), gold);
+        EXPECT_EQ(game.stored(StoredKey::kDailyRewardDay), 2);
+        EXPECT_EQ(game.stored(TaskManager::kDailyIdKeys[0]), drawn);
+    }
+    EXPECT_TRUE(launchOn(16));
+    EXPECT_EQ(game.stored(StoredKey::kDailyRewardDay), 2) << "the streak goes on from the 15th";
 }
 
 }  // namespace
