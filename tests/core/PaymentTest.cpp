@@ -110,4 +110,18 @@ TEST_F(PaymentBridge, TheJavaSideMayCallFromItsOwnThreadWhileTheGameRuns) {
     EXPECT_EQ(game.stored(StoredKey::kSdkPlatform), 3);
 }
 
+TEST(PaymentOnShutdown, AnAnswerThatHasArrivedIsGrantedThoughTheGameEndsBeforeItsNextStep) {
+    Game game(Save().gold(700));
+    game.enterLevel();
+    game.tap("add_bullet.png");
+    game.tap("dialog_reward_text.png");  // the weekly pack on top
+    ASSERT_THAT(game.activity.calls, Contains("pay(108)"));
+    std::thread(payCallBack, 1).join();
+    game.shutDown();
+
+    const Settings saved(game.saves.path() / "settings.db3");
+    EXPECT_EQ(saved.getInt(StoredKey::kGold), 700 + 1500);
+    EXPECT_EQ(saved.getInt(keys_of(WEAPON_PENZI).bullets), 200);
+}
+
 }  // namespace

@@ -96,6 +96,17 @@ TEST_P(PlayedOnADisplay, ItSellsAPackEntersALevelAndSavesOnASignal) {
     EXPECT_EQ(game.said("error: "), 0);
 }
 
+TEST_P(PlayedOnADisplay, APaymentAnsweredJustBeforeTheSignalIsGranted) {
+    ASSERT_TRUE(game.reachesMenu());
+    ASSERT_TRUE(clickUntil(rehearsal.claim,
+                           [&] { return rehearsal.stored(StoredKey::kDailyRewardTaken); }));
+    ASSERT_TRUE(clickUntil(rehearsal.buy, [&] { return game.said("activity: pay(108)"); }));
+    display.act({"key", "Return"});
+    ASSERT_TRUE(game.waitFor("prompt: yes"));
+    EXPECT_EQ(game.finishWith(GetParam()), 0);
+    EXPECT_EQ(rehearsal.stored(StoredKey::kGold), rehearsal.gold);
+}
+
 INSTANTIATE_TEST_SUITE_P(Desktop, PlayedOnADisplay, testing::Values(SIGINT, SIGTERM));
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <random>
@@ -10,6 +12,8 @@
 #include "core/StoredKeys.h"
 #include "engine/storage/Settings.h"
 #include "hosts/process/Process.h"
+#include "shop/Shopping.h"
+#include "support/FrontEnd.h"
 #include "support/Game.h"
 
 using namespace engine;
@@ -123,6 +127,167 @@ TEST_F(Killed, InPlayItKeepsAllThatWasFlushed) {
         EXPECT_EQ(taskRows(saves), rows);
     }
     munmap(shared, sizeof flushed);
+}
+
+// Memory that a test and the copy of itself that it kills both see.
+template <class T>
+class Shared {
+public:
+    Shared()
+        : value_(new (mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS,
+                           -1, 0)) T()) {}
+    ~Shared() { munmap(value_, sizeof(T)); }
+    T* operator->() const { return value_; }
+
+private:
+    T* value_;
+};
+
+// The victim tells when it is ready for the deed, and waits for the word to do it.
+struct Cue {
+    std::atomic<bool> ready = false, go = false;
+
+    void waitForGo() {
+        ready = true;
+        while (!go) std::this_thread::sleep_for(100us);
+    }
+};
+
+struct KilledAtTheDeed : Killed {
+    // Sets the victim going, and kills it within the span.
+    void killDuring(Process& victim, nanoseconds span) {
+        while (!cue->ready && victim.isRunning()) std::this_thread::sleep_for(100us);
+        cue->go = true;
+        killWithin(victim, span);
+        cue->ready = cue->go = false;
+    }
+    void startAfresh() {
+        game.shutDown();
+        for (const auto& file : fs::directory_iterator(game.saves.path())) fs::remove(file);
+    }
+    // A few dozen.
+    static int kills() { return 3 * rounds(); }
+
+    Game game{Game::NotLaunched{}};
+    Shared<Cue> cue;
+    int caughtHalfway = 0;  // kills that fell where the old way of storing went wrong
+};
+
+constexpr int kReward = 100;
+
+TEST_F(KilledAtTheDeed, AtAClaimTheRewardIsPaidAndTheRowMarkedOrNeither) {
+    shipTasks(game, std::vector<TestTask>(
+                        40, {.reward = std::to_string(kReward), .state = ROW_CLAIMABLE}));
+    const auto claimOneAfterAnother = [&] {
+        game.launch(Save().gold(0));
+        settleMenu(game);
+        game.tap("entry_task_img.png");
+        game.tap("unselect_task_top.png");
+        cue->waitForGo();
+        for (;;) {
+            // The first row: the last may only peep in at the bottom.
+            if (const auto buttons = game.findAll("task_get_text.png"); !buttons.empty()) {
+                game.tap(Game::centreOf(*buttons.front()));
+            }
+            game.wait(0.4f);
+        }
+    };
+    for (int kill = 0; kill < kills() && !HasFailure(); ++kill) {
+        startAfresh();
+        Process victim(claimOneAfterAnother);
+        killDuring(victim, 300ms);
+
+        const Settings killed(game.saves.path() / "settings.db3");
+        const auto rewarded = [&] {
+            return askTaskTable(game, "select count(*) from taskinfo where isget");
+        };
+        caughtHalfway += killed.getInt(StoredKey::kGold) != kReward * rewarded();
+        game.launch();
+        EXPECT_EQ(game.gold(), kReward * rewarded());
+        EXPECT_EQ(askTaskTable(game, "select count(*) from taskinfo where iscan and not isget"),
+                  40 - rewarded());
+    }
+    RecordProperty("kills", kills());
+    RecordProperty("kills between the reward and the row", caughtHalfway);
+}
+
+TEST_F(KilledAtTheDeed, AtAPurchaseAllOfItIsGrantedAndTakenOrNoneOfIt) {
+    using Held = std::array<int, 5>;  // gold, and the bullets of each gun
+    const struct {
+        const char* name;
+        void (*prepare)(Game&);
+        void (*act)(Game&);
+        Held gain;
+    } deeds[] = {
+        {"the weekly pack",
+         [](Game& game) {
+             game.tap(kBulletButton);
+             game.tap(kPayButton);  // on the pack, which lies on top
+         },
+         [](Game& game) { game.answerPayment(true); },
+         {1500, 200, 200, 200, 200}},
+        {"pistol bullets for gold",
+         [](Game& game) { openRows(game, kBulletButton); },
+         [](Game& game) { game.tap("price_shouqiang.png"); },
+         {-700, 250, 0, 0, 0}},
+    };
+    const auto heldIn = [](const Settings& store) {
+        Held held{store.getInt(StoredKey::kGold)};
+        for (const WEAPON_TYPE gun : kAllGuns) held[1 + gun] = store.getInt(keys_of(gun).bullets);
+        return held;
+    };
+    for (int kill = 0; kill < kills() && !HasFailure(); ++kill) {
+        const auto& deed = deeds[kill % std::size(deeds)];
+        SCOPED_TRACE(deed.name);
+        startAfresh();
+        Process victim([&] {
+            game.launch(Save().gold(5000));
+            game.enterLevel();
+            deed.prepare(game);
+            cue->waitForGo();
+            deed.act(game);
+            for (;;) std::this_thread::sleep_for(1s);
+        });
+        killDuring(victim, 3ms);
+
+        const Held held = heldIn(Settings(game.saves.path() / "settings.db3"));
+        Held bought{5000, rules_of(WEAPON_SHOUQIANG).startBullets};
+        const Held before = bought;
+        std::ranges::transform(bought, deed.gain, bought.begin(), std::plus());
+        EXPECT_THAT(held, testing::AnyOf(before, bought));
+        caughtHalfway += held == before;
+    }
+    RecordProperty("kills", kills());
+    RecordProperty("kills before the grant", caughtHalfway);
+}
+
+TEST_F(KilledAtTheDeed, AfterABoughtResurrectionHeHasOneLifeAndFullBlood) {
+    const auto dieAndBuy = [&] {
+        game.launch(Save().blood(1));
+        game.enterLevel();
+        loseLastLife(game);
+        game.tap(kPayButton);
+        cue->waitForGo();
+        game.answerPayment(true);
+        for (;;) std::this_thread::sleep_for(1s);  // a second death is no concern here
+    };
+    for (int kill = 0; kill < kills() && !HasFailure(); ++kill) {
+        startAfresh();
+        Process victim(dieAndBuy);
+        killDuring(victim, 3ms);
+
+        const Settings found(game.saves.path() / "settings.db3");
+        const int lives = found.getInt(StoredKey::kLives), blood = found.getInt(StoredKey::kBlood);
+        if (lives == -1) {
+            EXPECT_LT(blood, 1) << "not yet bought";
+        } else {
+            EXPECT_EQ(lives, 1);
+            EXPECT_EQ(blood, 100);
+        }
+        caughtHalfway += lives == -1;
+    }
+    RecordProperty("kills", kills());
+    RecordProperty("kills before the grant", caughtHalfway);
 }
 
 }  // namespace
