@@ -72,17 +72,22 @@ struct PlayedOnADisplay : testing::TestWithParam<int> {
         });
     }
 
+    // Takes the daily reward, and says yes to the payment prompt of the weekly pack.
+    void payForThePack() {
+        ASSERT_TRUE(game.reachesMenu());
+        ASSERT_TRUE(clickUntil(rehearsal.claim,
+                               [&] { return rehearsal.stored(StoredKey::kDailyRewardTaken); }));
+        ASSERT_TRUE(clickUntil(rehearsal.buy, [&] { return game.said("activity: pay(108)"); }));
+        display.act({"key", "Return"});
+    }
+
     const Rehearsal rehearsal{{960, 540}};
     const Display display;
     Desktop game{rehearsal.saves.path(), display.environment()};
 };
 
 TEST_P(PlayedOnADisplay, ItSellsAPackEntersALevelAndSavesOnASignal) {
-    ASSERT_TRUE(game.reachesMenu());
-    ASSERT_TRUE(clickUntil(rehearsal.claim,
-                           [&] { return rehearsal.stored(StoredKey::kDailyRewardTaken); }));
-    ASSERT_TRUE(clickUntil(rehearsal.buy, [&] { return game.said("activity: pay(108)"); }));
-    display.act({"key", "Return"});
+    ASSERT_NO_FATAL_FAILURE(payForThePack());
     ASSERT_TRUE(eventually([&] { return rehearsal.stored(StoredKey::kGold) == rehearsal.gold; }));
     ASSERT_TRUE(clickUntil(rehearsal.start, [&] { return game.said("startGameLevelRecord(1)"); }));
 
@@ -97,11 +102,7 @@ TEST_P(PlayedOnADisplay, ItSellsAPackEntersALevelAndSavesOnASignal) {
 }
 
 TEST_P(PlayedOnADisplay, APaymentAnsweredJustBeforeTheSignalIsGranted) {
-    ASSERT_TRUE(game.reachesMenu());
-    ASSERT_TRUE(clickUntil(rehearsal.claim,
-                           [&] { return rehearsal.stored(StoredKey::kDailyRewardTaken); }));
-    ASSERT_TRUE(clickUntil(rehearsal.buy, [&] { return game.said("activity: pay(108)"); }));
-    display.act({"key", "Return"});
+    ASSERT_NO_FATAL_FAILURE(payForThePack());
     ASSERT_TRUE(game.waitFor("prompt: yes"));
     EXPECT_EQ(game.finishWith(GetParam()), 0);
     EXPECT_EQ(rehearsal.stored(StoredKey::kGold), rehearsal.gold);
