@@ -119,6 +119,29 @@ TEST(DamagedSave, AnUnreadableFirstLaunchFlagCostsNoProgress) {
     }
 }
 
+TEST(DamagedSave, ATableWithoutAUniqueKeyKeepsItsProgressAndSavesAgain) {
+    Game game(Game::NotLaunched{});
+    saveProgress(game);
+    {
+        engine::Database raw(game.saves.path() / kSettings);
+        ASSERT_TRUE(
+            raw.execute("ALTER TABLE settings RENAME TO old;"
+                        "CREATE TABLE settings(key TEXT, value INTEGER);"
+                        "INSERT INTO settings SELECT * FROM old; DROP TABLE old"));
+    }
+    game.launch();
+    EXPECT_EQ(game.log.takeErrors("no unique key"), 1);
+    EXPECT_EQ(game.log.takeErrors("set aside"), 1);
+    EXPECT_EQ(game.gold(), kGold);
+    fight(game);
+    const int gold = game.gold();
+    ASSERT_GT(gold, kGold);
+    game.shutDown();
+
+    game.launch();
+    EXPECT_EQ(game.gold(), gold);
+}
+
 TEST(FullDisk, TheGameIsPlayedOnAndTheLastSaveSurvives) {
     Game game(Game::NotLaunched{});
     saveProgress(game);
