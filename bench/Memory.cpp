@@ -8,7 +8,9 @@
 #include "bench/WindowedGame.h"
 #include "core/CacheKeys.h"
 #include "core/LocalVaribles.h"
+#include "core/StoredKeys.h"
 #include "engine/base/Log.h"
+#include "engine/storage/Settings.h"
 #include "frontend/GameSplashScene.h"
 
 using namespace engine;
@@ -56,7 +58,7 @@ void changeScene(WindowedGame& game, GameSplashScene::TO_PLACE_ENUM place) {
 
 void sceneChanges(benchmark::State& state) {
     WindowedGame game{Save()};
-    LocalVaribles::getInstance()->setBool(CacheKey::kNextIsSpecial, false);
+    engine::settings().setBool(StoredKey::kSpecialLevelNext, false);
     const std::time_t start = game.clock.now();
     int changes = 0;
     double early = 0;

@@ -23,13 +23,20 @@ constexpr float kStepSeconds = 0.1f;  // a knock-back, or the step through a doo
 // Seconds of invincibility.
 constexpr float kAfterBite = 1, kAfterSpareLife = 3, kAfterResurrection = 10;
 
+// A game left while he lay dead stored the killing bite's blood.
+int starting_blood() {
+    RoleDataManager data;
+    if (data.getUserBlood() < 1) data.setUserBlood(kFullBlood);
+    return data.getUserBlood();
+}
+
 }  // namespace
 
 Role::Role(const RoleInitInfo& info)
     : f_groundY(info.groundY),
       m_prevFace(info.startFaceDirection),
       m_pGameDeleagate(info.pGameDeleagate),
-      i_blood(RoleDataManager().getUserBlood()) {
+      i_blood(starting_blood()) {
     setAnchor(anchors::kBottom);
     setSize(kSize);
     reset_animations();

@@ -18,6 +18,7 @@ void store(const char* key, int value) {
 
 void return_to_first_level() {
     settings().setInt(StoredKey::kLevel, 1);
+    settings().setBool(StoredKey::kSpecialLevelNext, false);
     settings().setInt(StoredKey::kLives, 0);
     settings().setInt(StoredKey::kLastGun, -1);
     settings().setInt(StoredKey::kBlood, kFullBlood);

@@ -7,8 +7,6 @@ namespace CacheKey {
 inline constexpr char kOpenDialogs[] = "now_show_dialog_num";
 // True when the next GameScene is a level, false when it is the shop, whatever the key suggests.
 inline constexpr char kNextIsLevel[] = "is_enter_shop_scene_cache_tag";
-// The next level is the special one of its number.
-inline constexpr char kNextIsSpecial[] = "is_special_game_pattern_cache_tag";
 // A pop-up of the level is open, so coming back to the app opens no pause panel.
 inline constexpr char kPopWindowShown[] = "is_show_pop_window";
 

@@ -25,6 +25,8 @@ inline constexpr char kBoughtSmallGoldGift[] = "is_buy_small_gold_gift";
 // The player.
 inline constexpr char kGold[] = "game_gold_num_tag";
 inline constexpr char kLevel[] = "game_level_tag";
+// The stored level, a multiple of 5, is to be played again as a special level.
+inline constexpr char kSpecialLevelNext[] = "is_special_level_next";
 inline constexpr char kLives[] = "life_num_tag_name";
 inline constexpr char kBlood[] = "role_blood_num_tag_name";
 inline constexpr char kLastGun[] = "previous_game_used_game_idx";  // -1 for none

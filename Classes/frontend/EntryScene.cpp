@@ -305,7 +305,6 @@ void EntryScene::leave_by(Tag tag) {
 void EntryScene::resume_game_callback() {
     logDebug(" 继续游戏回掉");
     LocalVaribles::getInstance()->setBool(CacheKey::kNextIsLevel, true);
-    LocalVaribles::getInstance()->setBool(CacheKey::kNextIsSpecial, false);
     director().replaceScene(
         GameSplashScene::createScene(GameSplashScene::TO_PLACE_GAME_FROM_ENTRY));
 }

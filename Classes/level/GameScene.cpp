@@ -50,7 +50,7 @@ GameScene::GameScene()
       m_pGiftAndBuyResultHelper(std::make_unique<GiftAndBuyResultHelper>()),
       m_pCountTimeUtils(std::make_unique<CountTimeUtils>()),
       m_pGamePattenUtils(std::make_unique<GamePattenUtils>(
-          i_level, b_isLevel, LocalVaribles::getInstance()->getBool(CacheKey::kNextIsSpecial))),
+          i_level, b_isLevel, settings().getBool(StoredKey::kSpecialLevelNext))),
       i_goldNum(m_pRoleDataManager->getUserGold()) {
     logDebug("当前关卡的Level:%i", i_level);
     logDebug("初始化金币数字:%i", i_goldNum);

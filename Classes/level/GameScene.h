@@ -117,7 +117,7 @@ private:
     void unregiseter_event();
     void route_touches(engine::TouchPhase phase, const engine::Touches& touches);
     void enter_background_event(const engine::Event&);
-    void game_to_entry_event(const engine::Event&) { leave_for_menu(); }
+    void game_to_entry_event(const engine::Event&);
     void leave_for_menu();
     void leave_game_event();
     void clear_cache();
@@ -281,7 +281,7 @@ private:
     bool b_isColdSteelUsing = false;
     bool b_isPaused = false;      // the pause panel is up
     bool b_isOutOfLives = false;  // from the resurrection offer to a revival or the end
-    bool b_isGameOver = false;    // the death layer has run its course
+    bool b_isGameOver = false;    // the death layer has run its course, or was left
     bool b_isGameCompleted = false;
     float f_roleSpeed = 0;  // pixels per frame, signed
     int i_goldNum = 0;      // mirrors the stored gold

@@ -26,12 +26,10 @@ constexpr float kShopExitSeconds = 3.0f, kFadeSeconds = 0.3f;
 
 // Level 4, level 5, special level 5, level 6: the special level keeps the number.
 void advance_past(int level) {
-    LocalVaribles* cache = LocalVaribles::getInstance();
     const bool isSpecialNext =
-        has_special_level(level) && !cache->getBool(CacheKey::kNextIsSpecial);
-    cache->setBool(CacheKey::kNextIsSpecial, isSpecialNext);
-    if (isSpecialNext) return;
-    settings().setInt(StoredKey::kLevel, level + 1);
+        has_special_level(level) && !settings().getBool(StoredKey::kSpecialLevelNext);
+    settings().setBool(StoredKey::kSpecialLevelNext, isSpecialNext);
+    if (!isSpecialNext) settings().setInt(StoredKey::kLevel, level + 1);
     settings().flush();
 }
 

@@ -41,8 +41,9 @@ void GameScene::resuem_game_logic() {
 
 // --- The pause panel.
 
+// Once the level is completed, nothing may stop it from advancing.
 void GameScene::open_pause_panel() {
-    if (std::exchange(b_isPaused, true)) return;
+    if (b_isGameCompleted || std::exchange(b_isPaused, true)) return;
     m_pPauseLayer = parent()->add(PauseLayerInGame::create());
     pause_game_logic();
 }
@@ -63,6 +64,12 @@ void GameScene::pause_game_event(const Event&) {
     if (b_isLevel && !LocalVaribles::getInstance()->getBool(CacheKey::kPopWindowShown)) {
         open_pause_panel();
     }
+}
+
+// Leaving without reviving is the end of the game.
+void GameScene::game_to_entry_event(const Event&) {
+    if (b_isOutOfLives) return dead_layer_disappear();
+    leave_for_menu();
 }
 
 // The panel removes itself.
@@ -115,8 +122,8 @@ void GameScene::show_dead_layer() {
 }
 
 void GameScene::dead_layer_disappear() {
+    if (std::exchange(b_isGameOver, true)) return;
     HELPER_FUNCITON_4_GAME::failGameLevel(i_level);
-    b_isGameOver = true;
     m_pRoleDataManager->clearAllGameDataCacheWhenHasNoLife();
     leave_for_menu();
 }

@@ -23,6 +23,8 @@ void click_and_post(const char* event) {
 }  // namespace
 
 PauseLayerInGame::PauseLayerInGame() : SoundSwitchLayer(kGameMusicRequest) {
+    // It may stand over a purchase dialog, whose buttons must not be reached through it.
+    GameHelper::getInstance()->getTouchDispachter()->swallowTouchesOfNode(this);
     const Sprite* title =
         addAt(Sprite::fromFrame("suspend_text.png"), {width() / 2, height() - 60}, anchors::kTop);
 

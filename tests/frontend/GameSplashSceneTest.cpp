@@ -6,6 +6,7 @@
 #include "core/LocalVaribles.h"
 #include "core/StoredKeys.h"
 #include "engine/render/FrameCache.h"
+#include "engine/storage/Settings.h"
 #include "support/FrontEnd.h"
 
 using namespace engine;
@@ -40,7 +41,7 @@ TEST(LoadingScene, TheHelpPictureWaitsForATapAndThenStartsOneLevel) {
 
 TEST(LoadingScene, GoesOnByItselfBetweenLevelAndShopWithOnlyTheirSheets) {
     Game game{Save()};
-    LocalVaribles::getInstance()->setBool(CacheKey::kNextIsSpecial, false);
+    engine::settings().setBool(StoredKey::kSpecialLevelNext, false);
     for (const auto place :
          {GameSplashScene::TO_PLACE_SHOP, GameSplashScene::TO_PLACE_GAME_FROM_SHOP}) {
         const bool isLevel = place != GameSplashScene::TO_PLACE_SHOP;

@@ -7,7 +7,9 @@
 #include "core/StoredKeys.h"
 #include "engine/base/Log.h"
 #include "engine/text/GlyphLabel.h"
+#include "frontend/EntryScene.h"
 #include "level/Play.h"
+#include "support/FrontEnd.h"
 
 using namespace engine;
 using namespace testing;
@@ -116,6 +118,52 @@ TEST(Level, EveryFifthIsPlayedAgainAsASpecialLevelWithTheShopBetween) {
     }
     EXPECT_THAT(order, ElementsAre("level 5", "shop", "special 5", "shop", "level 6"));
     EXPECT_THAT(game.activity.calls, Contains("endGameLevel(5)").Times(2));
+}
+
+TEST(Level, TheSpecialLevelAfterAFifthOutlastsAQuitButNotTheGame) {
+    const auto walkOut = [](Game& game) {
+        game.role()->setX(exitOf(game).left());
+        ASSERT_TRUE(waitForNextScene(game));
+    };
+    const auto quit = [](Game& game) { game.launch(); };
+    const struct {
+        const char* name;
+        std::function<void(Game&)> leave;
+        const char* button;
+        bool isSpecial;
+    } cases[] = {
+        {"QuitInTheShop", quit, "resume_game.png", true},
+        {"QuitInTheSpecialLevel", [&](Game& game) { walkOut(game), quit(game); }, "resume_game.png",
+         true},
+        {"KilledInTheSpecialLevel",
+         [&](Game& game) {
+             walkOut(game);
+             killHunter(game);
+             ASSERT_TRUE(game.waitUntil([&] { return game.shows("close_button.png"); }));
+             game.pressBack();
+             game.tap("menu_text.png");
+         },
+         "start_game.png", false},
+    };
+    for (const auto& [name, leave, button, isSpecial] : cases) {
+        SCOPED_TRACE(name);
+        Game game(Save().level(5));
+        game.enterLevel();
+        walkOut(game);
+        leave(game);
+
+        ASSERT_TRUE(game.waitUntil([&] { return game.topmost<EntryScene>(); }));
+        settleMenu(game);
+        game.tap(button);
+        // The loading scene holds its help page until it is tapped.
+        ASSERT_TRUE(game.waitUntil(
+            [&] { return std::ranges::count(game.texts(), "加载完成,点击屏幕继续") > 0; }));
+        game.wait(1.5f);
+        game.tap(windowSize().centre());
+        ASSERT_TRUE(waitForNextScene(game));
+        EXPECT_EQ(mapOf(game).path() == "map/speicalLevelMap.tmx", isSpecial);
+        EXPECT_EQ(game.stored(StoredKey::kLevel), isSpecial ? 5 : 1);
+    }
 }
 
 TEST(Houses, HeEntersTheDoorHeStandsAtAndLeavesByATapAnywhere) {

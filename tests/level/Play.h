@@ -8,6 +8,8 @@
 #include "core/GameHelper.h"
 #include "core/HelperFunction.h"
 #include "core/LocalVaribles.h"
+#include "core/StoredKeys.h"
+#include "engine/storage/Settings.h"
 #include "engine/tilemap/TileMap.h"
 #include "level/GameScene.h"
 #include "support/Game.h"
@@ -17,7 +19,7 @@ namespace play {
 // Unlike Game::enterLevel, returns on the level's first frame.
 inline void startLevel() {
     LocalVaribles::getInstance()->setBool(CacheKey::kNextIsLevel, true);
-    LocalVaribles::getInstance()->setBool(CacheKey::kNextIsSpecial, false);
+    engine::settings().setBool(StoredKey::kSpecialLevelNext, false);
     HELPER_FUNCITON_4_GAME::loadingPlist(LOADING_GAME_FROM_SHOP, {});
     engine::director().runScene(GameScene::createScene());
 }

@@ -1,5 +1,7 @@
 #include "actors/Role.h"
+#include "engine/ui/ProgressBar.h"
 #include "frontend/EntryScene.h"
+#include "level/Play.h"
 #include "shop/Shopping.h"
 
 namespace {
@@ -15,6 +17,12 @@ bool reachesMenu(Game& game) {
 void leaveAndReturn(Game& game) {
     game.instance().enterBackground();
     game.instance().enterForeground();
+}
+
+void leaveByTheMenu(Game& game) {
+    game.pressBack();
+    game.tap("menu_text.png");
+    EXPECT_TRUE(reachesMenu(game));
 }
 
 TEST(Pause, EveryWayInFreezesPlayAndEveryWayOutResumesIt) {
@@ -124,6 +132,40 @@ TEST(Pause, TheShopGoesOnAfterThePanelWasToggledOverOneOfItsOffers) {
     }
 }
 
+TEST(Pause, ThePanelTakesEveryTouchThatLandsOnIt) {
+    Game game{Save()};
+    game.enterLevel();
+    game.tap(kGoldButton);
+    game.pressBack();
+    for (const char* beneath : {kCloseButton, kPayButton, "buy_gold_price_1.png"}) {
+        game.tap(Game::centreOf(*game.find(beneath)));
+        EXPECT_EQ(openDialogs(), 2) << beneath;
+    }
+    EXPECT_THAT(game.activity.calls, testing::Not(Contains(testing::StartsWith("pay"))));
+    game.tap(kResumeButton);
+    game.tap(kCloseButton);
+    game.tap(kCloseButton);
+    EXPECT_TRUE(isPlaying(game));
+}
+
+TEST(Pause, NothingStopsACompletedLevelFromAdvancing) {
+    for (const auto& [name, pause] :
+         {std::pair<const char*, std::function<void(Game&)>>{"BackKey", &Game::pressBack},
+          {"ComingBack", leaveAndReturn}}) {
+        SCOPED_TRACE(name);
+        Game game(Save().level(3));
+        game.enterLevel();
+        game.role()->setX(play::exitOf(game).left());
+        ASSERT_TRUE(game.waitUntil([&] { return game.scene()->isGameCompleted(); }));
+        pause(game);
+        game.step();
+        EXPECT_FALSE(game.shows(kPausePanel));
+        EXPECT_TRUE(play::waitForNextScene(game));
+        EXPECT_EQ(game.stored(StoredKey::kLevel), 4);
+        EXPECT_THAT(game.activity.calls, Contains("endGameLevel(3)"));
+    }
+}
+
 TEST(Pause, TheFirstLevelsOpenWithTheBulletOffer) {
     for (const auto& [entries, isOffered] : {std::pair{3, true}, {4, false}}) {
         Game game(Save().set(StoredKey::kSceneEntries, entries));
@@ -139,6 +181,53 @@ TEST(Death, ASpareLifeIsSpentWithoutAnOffer) {
     EXPECT_FALSE(game.role()->getIsDead());
     EXPECT_EQ(game.stored(StoredKey::kBlood), 100);
     EXPECT_TRUE(isPlaying(game));
+}
+
+TEST(Death, AGameLeftWhileHeLayDyingGoesOnWithFullBlood) {
+    for (const auto& [name, leave] :
+         {std::pair<const char*, std::function<void(Game&)>>{"ByTheMenu", leaveByTheMenu},
+          {"ByClosing", [](Game& game) { game.launch(); }}}) {
+        SCOPED_TRACE(name);
+        Game game(Save().lives(2));
+        game.enterLevel();
+        play::killHunter(game);
+        EXPECT_LT(game.stored(StoredKey::kBlood), 1);
+        leave(game);
+
+        game.enterLevel();
+        EXPECT_EQ(game.role()->getRoleCurrentBlood(), 100);
+        EXPECT_EQ(game.stored(StoredKey::kBlood), 100);
+        EXPECT_EQ(game.topmost<engine::ProgressBar>()->percentage(), 100);
+        game.role()->getDamaged(30, FACE_LEFT);
+        EXPECT_FALSE(game.role()->getIsDead());
+        EXPECT_EQ(game.stored(StoredKey::kLives), 2);
+    }
+}
+
+TEST(Death, LeavingForTheMenuWithoutRevivingEndsTheGameOnce) {
+    const struct {
+        const char* over;
+        std::vector<const char*> refusals;
+    } cases[] = {
+        {"TheOffer", {}},
+        {"TheWarning", {kCloseButton}},
+        {"TheDeathLayer", {kCloseButton, "ok_text.png", kCloseButton}},
+    };
+    for (const auto& [over, refusals] : cases) {
+        SCOPED_TRACE(over);
+        Game game(Save().gold(1001).level(3));
+        game.enterLevel();
+        play::killHunter(game);
+        loseLastLife(game);
+        for (const char* button : refusals) game.tap(button);
+        leaveByTheMenu(game);
+        game.wait(5);
+        EXPECT_THAT(game.activity.calls, Contains("failGameLevelRecord(3)").Times(1));
+        EXPECT_EQ(game.gold(), 500);
+        EXPECT_EQ(game.stored(StoredKey::kLevel), 1);
+        EXPECT_EQ(game.stored(StoredKey::kLives), 0);
+        EXPECT_FALSE(game.shows("resume_game.png"));
+    }
 }
 
 TEST(Death, TheSecondOfferRevivesWithOneLifeThoughTheLastGameWasQuitAtTheOffer) {

@@ -131,7 +131,7 @@ void Game::enterShop() { enterScene(false, false); }
 
 void Game::enterScene(bool isLevel, bool isSpecial) {
     LocalVaribles::getInstance()->setBool(CacheKey::kNextIsLevel, isLevel);
-    LocalVaribles::getInstance()->setBool(CacheKey::kNextIsSpecial, isSpecial);
+    settings().setBool(StoredKey::kSpecialLevelNext, isSpecial);
     HELPER_FUNCITON_4_GAME::loadingPlist(isLevel ? LOADING_GAME_FROM_SHOP : LOADING_SHOP, {});
     director().runScene(GameScene::createScene());
     EXPECT_TRUE(waitUntil([this] { return scene()->isCanHandleRoleControl(); }));
