@@ -22,10 +22,10 @@ void CountTimeUtils::saveCountDownData(bool clear) {
 
 float CountTimeUtils::getUnlimite(WEAPON_TYPE gun) const {
     if (!is_gun(gun)) return 0;
-    return static_cast<float>(LocalVaribles::getInstance()->getInt(keys_of(gun).unlimitedSeconds));
+    return LocalVaribles::getInstance()->getValue(keys_of(gun).unlimitedSeconds).asFloat();
 }
 
 void CountTimeUtils::saveUnlimite(WEAPON_TYPE gun, float seconds) {
     if (!is_gun(gun)) return;
-    LocalVaribles::getInstance()->setInt(keys_of(gun).unlimitedSeconds, static_cast<int>(seconds));
+    LocalVaribles::getInstance()->setValue(keys_of(gun).unlimitedSeconds, seconds);
 }

@@ -11,6 +11,6 @@ public:
     void saveCountDownData(bool clear);
 
     float getUnlimite(WEAPON_TYPE gun) const;
-    // Keeps whole seconds.
+    // Keeps the fraction of a second while the scene runs; the store takes whole seconds.
     void saveUnlimite(WEAPON_TYPE gun, float seconds);
 };

@@ -56,7 +56,7 @@ void limit_stored_numbers() {
     limit(StoredKey::kBlood, -kHuge);
     limit(StoredKey::kColdSteelLevel, 0);
     limit(StoredKey::kSceneEntries, 0);
-    limit(StoredKey::kDailyRewardDay, 0);
+    limit(StoredKey::kDailyRewardDay, 1);
     for (const GunKeys& gun : kGunKeys) {
         for (const char* key : {gun.bullets, gun.level, gun.unlimitedSeconds}) limit(key, 0);
     }

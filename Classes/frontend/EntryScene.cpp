@@ -61,6 +61,7 @@ const EntryScene::Reaction EntryScene::kReactions[] = {
     {EventName::kDailyRewardClaimed, &EntryScene::daily_reward_claimed},
     {EventName::kTaskRewardClaimed, &EntryScene::task_reward_claimed},
     {EventName::kTaskComplete, &EntryScene::refresh_badge},
+    {EventName::kEnterBackground, &EntryScene::enter_background_event},
 };
 
 EntryScene::EntryScene() : ColorLayer(colors::kWhite) {
@@ -351,6 +352,8 @@ void EntryScene::daily_reward_claimed() {
     refresh_gold();
     showWeeksGift();
 }
+
+void EntryScene::enter_background_event() { TaskManager::getInstance()->flush(); }
 
 void EntryScene::task_reward_claimed() {
     refresh_badge();

@@ -77,6 +77,8 @@ private:
     void come_back();
     void daily_reward_claimed();
     void task_reward_claimed();
+    // The system may end the app in the background, and purchases here advance tasks.
+    void enter_background_event();
     void refresh_gold();
     void refresh_badge();
 

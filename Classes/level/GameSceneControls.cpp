@@ -105,7 +105,7 @@ void GameScene::changePrevRoleFaceDirection(FACE_DIRECTION direction) {
 
 void GameScene::gun_btn_down() {
     if (!isCanHandleRoleControl() || b_isColdSteelUsing || m_pRole->isIndoors()) return;
-    if (i_currentBulletNum < 1) {
+    if (i_currentBulletNum < 1 && !b_isUnlimitedShooting) {
         play_effect(no_bullet_effect);
         show_no_bullet_dialog();
         return;

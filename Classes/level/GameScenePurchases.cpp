@@ -39,6 +39,11 @@ void GameScene::pop_weekly_by_when_entry_scene_complete() {
 }
 
 void GameScene::show_no_bullet_dialog() {
+    // A damaged save may own no gun, and then there is nothing to offer bullets for.
+    if (!verify(i_currentBulletIndex < std::ssize(v_gameWeaponIndexVs),
+                "不可能没有武器,查看问题")) {
+        return;
+    }
     pause_game_logic();
     LocalVaribles::getInstance()->setBool(CacheKey::kPopWindowShown, true);
     m_pPopWindowHelper->show_pop_window_4_current_weapon_has_no_bullet(

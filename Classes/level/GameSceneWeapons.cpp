@@ -1,6 +1,7 @@
 // GameScene: the gun in hand, and its seconds of unlimited shooting.
 
 #include <algorithm>
+#include <cmath>
 
 #include "actors/CountTimeUtils.h"
 #include "actors/Role.h"
@@ -71,13 +72,16 @@ void GameScene::start_countdown() {
     }
     show_countdown(0);
     m_pGameStatusUILayer->setCountDonwVisable(true);
-    every<&GameScene::show_countdown>(1.0f);
+    everyFrame<&GameScene::show_countdown>();
 }
 
-void GameScene::show_countdown(float) {
+// Counted by the frame, so that a pause costs nothing. It shows the whole seconds left after the
+// one under way, and ends one second after it shows 0.
+void GameScene::show_countdown(float seconds) {
+    f_unlimitedSeconds = std::max(f_unlimitedSeconds - seconds, 0.0f);
     if (f_unlimitedSeconds <= 0) return unlimite_shoot_schedule();
-    f_unlimitedSeconds -= 1;
-    m_pGameStatusUILayer->setCountDownNum(static_cast<int>(f_unlimitedSeconds));
+    const int shown = static_cast<int>(std::ceil(f_unlimitedSeconds)) - 1;
+    m_pGameStatusUILayer->setCountDownNum(shown);
 }
 
 void GameScene::end_countdown() {

@@ -80,6 +80,19 @@ TEST(Menu, GrantsWhatItsDialogsSellAndReportsItToTheTasks) {
     EXPECT_THAT(game.texts(), ElementsAre("17550"));
 }
 
+TEST(Menu, WritesTheTasksBackOnGoingToTheBackground) {
+    Game game{Save()};
+    settleMenu(game);
+    const auto written = [&] { return askTaskTable(game, "select sum(now) from taskinfo"); };
+    const int before = written();
+    game.tap("entry_gold_bg.png");
+    game.tap(kTake);
+    game.answerPayment(true);
+    EXPECT_EQ(written(), before);
+    game.instance().enterBackground();
+    EXPECT_GT(written(), before);
+}
+
 TEST(Menu, OnlyTheBackKeyAsksForTheExitDialog) {
     Game game;
     director().releaseKey(kBackKey + 1);

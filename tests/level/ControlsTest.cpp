@@ -153,6 +153,16 @@ TEST(Firing, TheLastBulletBringsTheOfferAndAnEmptyGunNeverFires) {
     }
 }
 
+TEST(Firing, ASaveThatOwnsNoGunOffersNothingAndPlaysOn) {
+    Game game(
+        Save().set(keys_of(WEAPON_SHOUQIANG).owned, 0).set(keys_of(WEAPON_SHOUQIANG).bullets, 0));
+    game.enterLevel();
+    game.press(Gun);
+    EXPECT_EQ(game.log.takeErrors("不可能没有武器"), 1);
+    EXPECT_FALSE(game.scene()->isPaused());
+    EXPECT_FALSE(game.topmost<BulletGiftDialog>());
+}
+
 TEST(Firing, EveryThreeHundredthPressOfOneGunBringsItsOffer) {
     const char *pistol = keys_of(WEAPON_SHOUQIANG).presses,
                *shotgun = keys_of(WEAPON_PENZI).presses;

@@ -3,6 +3,7 @@
 
 #include "actors/CountTimeUtils.h"
 #include "actors/Door.h"
+#include "core/Sounds.h"
 #include "level/GameLevelLoader.h"
 #include "level/Play.h"
 
@@ -176,8 +177,8 @@ TEST(UnlimitedShooting, CountsDownOnlyForTheGunInHandAndThenCostsBulletsAgain) {
     game.wait(3);
 
     game.tap("penzi_with_bg.png");
-    EXPECT_THAT(game.texts(), Contains("1"));
-    game.wait(1.8f);
+    EXPECT_THAT(game.texts(), Contains("2")) << "the pistol's 2.9 seconds go on where they were";
+    game.wait(2.7f);
     EXPECT_TRUE(game.shows("unlimited.png"));
     game.wait(0.3f);
     game.press(Gun);
@@ -200,6 +201,43 @@ TEST(UnlimitedShooting, SurvivesAPauseInTheTitleAndIsStoredAtTheExit) {
     pauseAndResume(game);
     game.launch();
     EXPECT_EQ(game.stored(keys_of(WEAPON_SHOUQIANG).unlimitedSeconds), 27);
+}
+
+TEST(UnlimitedShooting, APauseCostsNoneOfItsTime) {
+    Game game(withSeconds(30));
+    game.enterLevel();
+    constexpr int kPauses = 10, kStepsBetween = 3;
+    for (int pause = 0; pause < kPauses; ++pause) {
+        pauseAndResume(game);
+        game.step(kStepsBetween);
+    }
+    EXPECT_THAT(game.texts(), Contains("29"));
+    game.pressBack();
+    EXPECT_NEAR(pistolSeconds(), 30 - kPauses * kStepsBetween / 60.0f, 1.5f / 60);
+}
+
+TEST(UnlimitedShooting, FiresAnEmptyGun) {
+    const struct {
+        const char* name;
+        Save save;
+        std::function<void(Game&)> enter;
+    } cases[] = {
+        {"Bought", withSeconds(30).gun(WEAPON_SHOUQIANG, 0), [](Game& game) { game.enterLevel(); }},
+        {"GoldLevel", withSeconds(0).gun(WEAPON_SHOUQIANG, 0).level(5),
+         [](Game& game) { game.enterSpecialLevel(SPECIAL_GOLD); }},
+    };
+    for (const auto& [name, save, enter] : cases) {
+        SCOPED_TRACE(name);
+        Game game(save);
+        enter(game);
+        game.role()->setInvincible(true);
+        game.press(Gun);
+        EXPECT_TRUE(game.role()->getIsRoleShootShouqiang());
+        EXPECT_FALSE(game.scene()->isPaused());
+        EXPECT_THAT(game.speaker.effects, Not(Contains(no_bullet_effect)));
+        game.wait(1);
+        EXPECT_EQ(game.bullets(WEAPON_SHOUQIANG), 0);
+    }
 }
 
 TEST(UnlimitedShooting, DoesNotRunInTheShop) {

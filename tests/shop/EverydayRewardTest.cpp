@@ -61,4 +61,15 @@ TEST(EverydayReward, AClockSetBackPaysNothingUntilTheNextRealDay) {
     EXPECT_EQ(game.stored(StoredKey::kDailyRewardDay), 2) << "the streak goes on from the 15th";
 }
 
+TEST(EverydayReward, ADayBelowRangeIsTheFirstDay) {
+    for (const int day : {0, -6}) {
+        SCOPED_TRACE(day);
+        Game game(Save().set(StoredKey::kDailyRewardDay, day));
+        EXPECT_EQ(game.log.takeErrors(StoredKey::kDailyRewardDay), 1);
+        game.tap(kPayButton);
+        EXPECT_EQ(game.gold(), 50);
+        EXPECT_EQ(game.stored(StoredKey::kDailyRewardDay), 2);
+    }
+}
+
 }  // namespace
