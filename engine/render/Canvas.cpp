@@ -108,6 +108,33 @@ void Canvas::addQuad(const Texture* texture, bool opaque, const Rect& source, co
     for (const int index : kQuadIndices) batch_.indices.push_back(first + (index + turn) % 4);
 }
 
+bool Canvas::beginGroup() {
+    flush();
+    int width = 0, height = 0, groupWidth = 0, groupHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);  // so that it lies pixel on pixel
+    if (group_) SDL_QueryTexture(group_.get(), nullptr, nullptr, &groupWidth, &groupHeight);
+    if (groupWidth != width || groupHeight != height) {
+        group_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_TARGET, width, height));
+    }
+    if (!group_ || SDL_SetRenderTarget(renderer_, group_.get()) != 0) return false;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    applyClip();  // each target has a clip of its own
+    return true;
+}
+
+void Canvas::endGroup(std::uint8_t opacity) {
+    flush();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    applyClip();
+    SDL_SetTextureBlendMode(group_.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(group_.get(), opacity);
+    SDL_RenderCopy(renderer_, group_.get(), nullptr, nullptr);
+}
+
+void Canvas::FreeTexture::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+
 void Canvas::pushClip(const Rect& area) {
     flush();
     areas_.push_back(overlap(area, visibleArea()));

@@ -2,6 +2,8 @@
 // What is out of sight or fully transparent is dropped.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -42,6 +44,12 @@ public:
                     const Transform& toWorld, Color color);
     void fill(const Rect& target, const Transform& toWorld, Color color);
 
+    // Until the matching end, what is drawn goes to a layer of its own, which is then laid over the
+    // frame at the opacity given, as one picture: its parts do not show through one another. False,
+    // and nothing changes, when the renderer cannot draw off the frame. Groups do not nest.
+    bool beginGroup();
+    void endGroup(std::uint8_t opacity);
+
     // Until the matching pop, nothing is drawn outside this rectangle of the world.
     void pushClip(const Rect& area);
     void popClip();
@@ -61,9 +69,14 @@ private:
                  const Transform& toWorld, Color color);
     void applyClip();
 
+    struct FreeTexture {
+        void operator()(SDL_Texture* texture) const;
+    };
+
     SDL_Renderer* renderer_;
     bool isSoftware_;
     Transform toPixels_;
+    std::unique_ptr<SDL_Texture, FreeTexture> group_;  // kept from frame to frame
     std::vector<Rect> areas_;  // the whole frame, then each clip within the one before
     Batch batch_;
     std::vector<Batch>* recording_ = nullptr;

@@ -52,6 +52,21 @@ TEST_F(Skeletons, KeysAreEasedAndPicturesSwappedAroundTheirPivots) {
     EXPECT_TRUE(Screenshot().batches.empty());
 }
 
+TEST_F(Skeletons, AFadingFigureFadesAsOnePictureWithoutItsPartsShowingThroughEachOther) {
+    // Two squares of 10 pixels, the second 5 to the right of the first.
+    assets.write("pair.json", R"({
+     "bones": [{"name": "left", "parent": null, "x": 0, "y": 0, "rotation": 0},
+               {"name": "right", "parent": null, "x": 5, "y": 0, "rotation": 0}],
+     "slots": [{"name": "back", "bone": "left", "picture": "red"},
+               {"name": "front", "bone": "right", "picture": "red"}],
+     "animations": {}})");
+    scene().addAt(Skeleton::create({"pair.json", "arm.atlas"}), {100, 100})->setOpacity(128);
+    const Screenshot shot;
+    EXPECT_NEAR(shot.at(97, 100).r, 128, 2);
+    EXPECT_EQ(shot.at(102, 100), shot.at(97, 100)) << "where they overlap";
+    EXPECT_EQ(shot.at(107, 100), shot.at(97, 100));
+}
+
 TEST_F(Skeletons, AHigherTrackOverridesUntilItEndsAndTrackZeroHolds) {
     figure->play(0, "lower");
     step(100);
