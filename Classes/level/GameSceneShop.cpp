@@ -138,6 +138,14 @@ void GameScene::refresh_shop_product(int index) {
 
 void GameScene::attach_hit_shopscene_right_guidearrow_scheudle(float) {
     m_pGuideArrow->setVisible(m_pRole->bounds().intersects(m_shopGuideArrowRect));
+    keep_small_gift_with_map();
+}
+
+// Its place is on the shop's left wall, which no ware hangs on: fixed to the screen, the wares
+// and their plates would pass under it as the camera follows the hunter.
+void GameScene::keep_small_gift_with_map() {
+    m_pSmallGiftItem->setPosition(
+        {m_pGameTiledMap->x() + m_pSmallGiftItem->width() / 2 + 10, m_pSmallGiftItem->y()});
 }
 
 // --- Buying a product.

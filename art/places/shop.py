@@ -15,7 +15,8 @@ from props.loot import coin
 WIDTH = 1792
 PRODUCTS = ("shouqiang", "penzi", "chongfengqiang", "jiguanqiang", "lengbingqi", "blood")
 FIRST_BAY, BAY = 372, 152
-PRODUCT_Y, LEVEL_Y, PRICE_Y = -170, -105, -74  # centres, on the canvas
+PRODUCT_Y, LEVEL_Y, PRICE_Y = -158, -98, -70  # centres, on the canvas
+RACK_TOP = -222  # with the sign on it, below the purse of a screen 432 high
 PLASTER = SAND.toward(WOOD.light, 0.3)
 WAINSCOT = TEAL.toward(WOOD.shade, 0.4)
 BAIZE = TEAL.toward(BONE.base, 0.42)
@@ -110,9 +111,9 @@ def bay(c, product):
     with c.solid(box(-70, PRODUCT_Y - 48, 140, 96, 9), BAIZE, 2.4, -6, 0):
         c.fill(ellipse(0, PRODUCT_Y, 58, 37), tint(BONE.light, 0.3))
         rivets(c, [(x, PRODUCT_Y + y) for x in (-61, 61) for y in (-38, 39)], BRASS)
-    spots = [("weapons", product, 0, PRODUCT_Y, 130, 90)]
+    spots = [("weapons", product, 0, PRODUCT_Y, 140, 96)]  # the card, which a pressed ware stays on
     price_y = LEVEL_Y if product == "blood" else PRICE_Y
-    c.line(f"M-24,-122V{price_y}M24,-122V{price_y}", BRASS.base, 2.5)
+    c.line(f"M-24,{PRODUCT_Y + 48}V{price_y}M24,{PRODUCT_Y + 48}V{price_y}", BRASS.base, 2.5)
     if product != "blood":
         c.put(plate, 0, LEVEL_Y, width=78)
         # The number is centred just after the letters, so that "Lv" and one or two digits read as one.
@@ -128,10 +129,10 @@ def bay(c, product):
 def rack(c):
     """The wall of products; returns the markers that the game fills it by."""
     left, width = FIRST_BAY - BAY / 2 - 8, BAY * len(PRODUCTS) + 16
-    c.fill(box(left + 6, -220, width, 176), SHADOW)
-    with c.solid(box(left, -230, width, 178, 4), DARK_WOOD, 3):
-        boards(c, left, -230, width, 178, WAINSCOT.toward(INK, 0.15), 29)
-    for y in (-232, -50):
+    c.fill(box(left + 6, RACK_TOP + 10, width, -RACK_TOP - 54), SHADOW)
+    with c.solid(box(left, RACK_TOP, width, -RACK_TOP - 52, 4), DARK_WOOD, 3):
+        boards(c, left, RACK_TOP, width, -RACK_TOP - 52, WAINSCOT.toward(INK, 0.15), 29)
+    for y in (RACK_TOP - 2, -50):
         beam(c, left - 10, y, left + width + 10, y, 13, WOOD, nails=True)
     markers = []
     for i, product in enumerate(PRODUCTS):
@@ -200,18 +201,22 @@ def counter(c):
         rivets(c, [(x - y / 2 - 54, y) for x in (62, 74, 86) for y in (-110, -121)], STEEL)
 
 
+EXIT = WIDTH - 176  # the doorway, which the camera brings to rest near the screen's right edge
+
+
 def way_out(c):
-    """An open door with daylight falling through it."""
+    """An open door with daylight falling through it, just over the hunter's hat. Its sign hangs to the left: there
+    the guide arrow and the task button never come, and on a screen 432 high it stays below the purse."""
     c.fill(polygon((-76, 0), (76, 0), (50, 104), (-190, 104)), tint(BRASS.light, 0.3))
-    with c.solid(box(-78, -204, 156, 204), BLUE.toward(HAZE, 0.8), 0, 0, 0):
-        c.put(volcano, -6, -46, 0.34)
+    with c.solid(box(-78, -154, 156, 154), BLUE.toward(HAZE, 0.8), 0, 0, 0):
+        c.put(volcano, -6, -40, 0.3)
         c.row(plants.bush, -50, 60, y=-30, material=plants.LEAF.toward(HAZE, 0.45))
         c.fill(box(-80, -34, 160, 36), SAND.light)
         c.put(plants.fern, 66, -14, 0.8)
     for x in (-86, 86):
-        beam(c, x, 3, x, -210, 20)
-    beam(c, -106, -210, 106, -210, 22, nails=True)
-    c.put(exit_sign, -4, -256, 0.9)
+        beam(c, x, 3, x, -160, 20)
+    beam(c, -106, -160, 106, -160, 22, nails=True)
+    c.put(exit_sign, -80, -205, 0.9)
 
 
 @job("map/shop")
@@ -225,9 +230,7 @@ def shop(root):
     c.put(props.barrel, 200, 3)
     c.put(props.bunting, 276, -392, span=340)
     c.put(props.bunting, 890, -392, span=340)
-    c.put(bones.skull, middle, -304, 0.85)
-    c.put(signboard, middle, -272, words=WORDS["gun_shop"], width=250, size=34, material=RED.toward(INK, 0.3),
-          colour=BRASS.light)
+    c.put(bones.skull, middle, -262, 0.7)
     for x, piece in ((340, bottles), (450, shells), (1050, shells), (1150, bottles)):
         c.put(piece, x, -238)
     c.put(bones.nest, 560, -240, 0.75)
@@ -236,10 +239,12 @@ def shop(root):
         c.line(f"M{x},-394v50", INK, 2)
         c.put(props.lantern, x, -348, 1.2)
     markers = rack(c)
+    c.put(signboard, middle, RACK_TOP - 6, words=WORDS["gun_shop"], width=230, size=28, material=RED.toward(INK, 0.3),
+          colour=BRASS.light)
     c.put(props.crate, 330, 6, 0.8)
     c.put(props.sack, 1180, 6, 0.85)
     c.put(counter, 1386)
-    c.put(way_out, WIDTH - 126)
+    c.put(way_out, EXIT)
     # He walks a step in front of the rack, so that his hat stays under the wares.
     markers.append(Marker("role", "role", 140, GROUND - 22, 120, 190))
     markers += [finish_line(WIDTH), Marker("events", "showArrowArea", 1150, GROUND, WIDTH - 1150, 190)]

@@ -18,9 +18,10 @@ WARES = {  # drawing, scale, tilt
 
 
 def ware(draw, scale, tilt):
-    d = Drawing(130, 90, origin=(65, 45))
+    """Small enough to stay on its 140 x 96 card when the shop enlarges it 1.3 times under a finger."""
+    d = Drawing(104, 72, origin=(52, 36))
     with shining(d):
-        d.place(draw(), scale=scale, rotate=tilt)
+        d.place(draw(), scale=scale * 0.8, rotate=tilt)
     return d
 
 

@@ -1,0 +1,63 @@
+// What must stay clear of what, on the four shapes of screen the game is laid out for.
+#include <gmock/gmock.h>
+
+#include "actors/Role.h"
+#include "core/GameHelper.h"
+#include "engine/text/TextLabel.h"
+#include "engine/tilemap/TileMap.h"
+#include "shop/ShopProductSprite.h"
+#include "shop/Shopping.h"
+#include "support/Game.h"
+
+namespace {
+
+using namespace engine;
+using SHOP_PRODUCT_NS::ShopProductSprite;
+
+Rect onScreen(const Node& node) { return node.toWorld().apply(Rect::of(node.size())); }
+
+TEST(Layout, NoWareNorPlateOfTheShopPassesUnderTheSmallGift) {
+    for (const Size screen : {Size{960, 432}, Size{960, 640}}) {
+        Game game(Save(), screen);
+        game.enterShop();
+        std::vector<const Node*> wares;
+        for (const Node* node : game.all<ShopProductSprite>()) wares.push_back(node);
+        for (const Node* node : game.all<TextLabel>()) {
+            if (dynamic_cast<const TileMap*>(node->parent())) wares.push_back(node);
+        }
+        ASSERT_EQ(wares.size(), 6u + 11u);
+
+        const Node& gift = *game.find("xiaolibao_img.png");
+        game.hold(Game::Control::Right);
+        while (game.role()->x() < 1500) {
+            game.step();
+            for (const Node* ware : wares) ASSERT_FALSE(onScreen(gift).intersects(onScreen(*ware)));
+        }
+    }
+}
+
+TEST(Layout, APressedWareStaysOnItsCard) {
+    Game game(Save().gold(1'000'000));
+    game.enterShop();
+    const TileMap* map = game.all<TileMap>().front();
+    for (const char* picture : {"shop_shouqiang.png", "shop_penzi.png", "shop_chongfengqiang.png",
+                                "shop_jiguanqiang.png", "shop_gouzi.png", "shop_blood.png"}) {
+        SCOPED_TRACE(picture);
+        walkTo(game, picture);
+        auto* ware = dynamic_cast<ShopProductSprite*>(game.find(picture));
+        ASSERT_TRUE(ware);
+        const auto card = GameHelper::getInstance()->getTiledMapUtils()->requireObjectRect(
+            map, "weapons", ware->getProductString().c_str());
+        ASSERT_TRUE(card);
+
+        game.touch(Game::TouchPhase::Began, Game::centreOf(*ware));
+        game.wait(0.3f);
+        EXPECT_FLOAT_EQ(ware->scale().x, 1.3f);
+        EXPECT_TRUE(card->encloses(ware->bounds()));
+        game.touch(Game::TouchPhase::Ended, Game::centreOf(*ware));
+        if (ware->getProductString() == "jiguanqiang") game.answerPayment(false);
+        game.wait(0.3f);
+    }
+}
+
+}  // namespace
