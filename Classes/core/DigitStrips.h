@@ -9,3 +9,11 @@ inline constexpr engine::GlyphStrip kCountDownDigits{"img/nums/timer_num.png", {
 inline constexpr engine::GlyphStrip kLevelDigits{"img/nums/game_level_num.png", {35, 52}};
 // Its eleventh glyph, which stands for ':', is a times sign.
 inline constexpr engine::GlyphStrip kLifeDigits{"img/nums/life_num.png", {22, 30}};
+
+// The plus at the right end of "entry_gold_bg.png", which a purse's count stays clear of.
+inline constexpr float kPursePlusWidth = 40;
+
+// A number wider than its room is drawn smaller, so that even the largest an int holds fits.
+inline void fit_width(engine::Node& label, float room) {
+    label.setScale(label.width() > room ? room / label.width() : 1.0f);
+}

@@ -135,6 +135,8 @@ void EntryScene::add_gold_button() {
     Sprite* coin = gold->addAt(Sprite::fromFrame("money.png"), gold->size().at(0.35f, 0.5f));
     m_pGoldLabel = coin->addAt(GlyphLabel::create(kGoldDigits, ""),
                                {coin->width() + 10, coin->height() / 2}, anchors::kLeft);
+    // From beside the coin to the plus.
+    m_goldRoom = gold->width() - kPursePlusWidth - (coin->bounds().left() + m_pGoldLabel->x());
     refresh_gold();
 }
 
@@ -362,6 +364,7 @@ void EntryScene::task_reward_claimed() {
 
 void EntryScene::refresh_gold() {
     m_pGoldLabel->setText(std::to_string(RoleDataManager().getUserGold()));
+    fit_width(*m_pGoldLabel, m_goldRoom);
 }
 
 void EntryScene::refresh_badge() {

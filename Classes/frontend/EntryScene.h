@@ -85,6 +85,7 @@ private:
     std::vector<engine::MenuItem*> v_startItems;  // from the top
     engine::Listener* m_pBackKeyListener = nullptr;
     engine::GlyphLabel* m_pGoldLabel = nullptr;
+    float m_goldRoom = 0;  // for the count, in the purse's pixels
     engine::Sprite* m_pTaskBadge = nullptr;
     engine::Sprite* m_pTitle = nullptr;
     engine::Sprite* m_pHunter = nullptr;

@@ -35,7 +35,7 @@ GameStatusUILayer::GameStatusUILayer(int blood, bool isLevel, int bullets) {
     pause->setVisible(isLevel);
     pause->setEnabled(isLevel);
 
-    const MenuItem* gold = add_gold_button();
+    add_gold_button();
 
     m_pWeaponButton = add_button(rules_of(WEAPON_SHOUQIANG).statusFrame, kWeaponTag);
     m_pWeaponButton->setPosition(
@@ -43,7 +43,7 @@ GameStatusUILayer::GameStatusUILayer(int blood, bool isLevel, int bullets) {
 
     add_bullet_count(bullets);
     add_blood_bar(blood);
-    if (isLevel) add_lives(pause->bounds(), gold->bounds());
+    if (isLevel) add_lives(pause->bounds(), m_pGoldButton->bounds());
 }
 
 MenuItem* GameStatusUILayer::add_button(const char* frame, Tag tag) {
@@ -51,13 +51,12 @@ MenuItem* GameStatusUILayer::add_button(const char* frame, Tag tag) {
     return m_pMenu->add(MenuItem::create(Sprite::fromFrame(frame), click, tag));
 }
 
-MenuItem* GameStatusUILayer::add_gold_button() {
-    MenuItem* button = add_button("entry_gold_bg.png", kGoldTag);
+void GameStatusUILayer::add_gold_button() {
+    MenuItem* button = m_pGoldButton = add_button("entry_gold_bg.png", kGoldTag);
     button->setPosition({width() / 2 + button->width() / 4, height() - button->height() / 2 - 5});
     m_pMoneyIcon = button->addAt(Sprite::fromFrame("money.png"), button->size().at(0.3f, 0.5f));
     m_pGoldLabel = button->add(GlyphLabel::create(kGoldDigits, ""));
     show_gold(RoleDataManager().getUserGold());
-    return button;
 }
 
 void GameStatusUILayer::add_bullet_count(int bullets) {
@@ -83,6 +82,8 @@ void GameStatusUILayer::add_bullet_count(int bullets) {
     const float left = times->bounds().right() + kBulletGap;
     m_bulletRoom = {left, box.bottom(), plus->bounds().left() - kBulletGap - left, box.height};
     m_pBulletLabel->setPosition(m_bulletRoom.centre());
+    // The count-down may run up to the purse.
+    m_countDownRoom = m_pGoldButton->bounds().left() - m_pCountDownLabel->x();
     setCurrnetBulletNum(bullets);
 }
 
@@ -102,6 +103,7 @@ void GameStatusUILayer::add_lives(const Rect& pauseBox, const Rect& goldBox) {
     head->setPosition({pauseBox.left() - 2 * head->width(), goldBox.top()});
     m_pLifeLabel = addAt(GlyphLabel::create(kLifeDigits, ""),
                          {head->bounds().right() + 8, head->bounds().midY()}, anchors::kLeft);
+    m_lifeRoom = pauseBox.left() - 4 - m_pLifeLabel->x();
     setLifeNum(std::max(RoleDataManager().getUserNowLife(), 0));
 }
 
@@ -120,7 +122,7 @@ void GameStatusUILayer::completeSwitchWeapon(const WEAPON_TYPE& gun, bool isUnli
 // Bought bullets go past 999: a longer count shrinks to stay between the times sign and the plus.
 void GameStatusUILayer::setCurrnetBulletNum(int bullets) {
     m_pBulletLabel->setText(std::to_string(bullets));
-    m_pBulletLabel->setScale(std::min(1.0f, m_bulletRoom.width / m_pBulletLabel->width()));
+    fit_width(*m_pBulletLabel, m_bulletRoom.width);
 }
 
 void GameStatusUILayer::show_unlimited(bool isUnlimited) {
@@ -130,24 +132,29 @@ void GameStatusUILayer::show_unlimited(bool isUnlimited) {
 
 void GameStatusUILayer::setCountDownNum(int seconds) {
     m_pCountDownLabel->setText(std::to_string(seconds));
+    fit_width(*m_pCountDownLabel, m_countDownRoom);
 }
 
+// A count that had to be drawn smaller pulses from its smaller size.
 void GameStatusUILayer::setGoldNum(int gold) {
     m_pGoldLabel->stopActions();
-    m_pGoldLabel->setScale(1);
-    m_pGoldLabel->run(sequence(scaleTo(0.1f, 1.3f), scaleTo(0.1f, 1.0f)));
     show_gold(gold);
+    const float fitted = m_pGoldLabel->scale().x;
+    m_pGoldLabel->run(sequence(scaleTo(0.1f, 1.3f * fitted), scaleTo(0.1f, fitted)));
 }
 
 // Anchored at its centre, so that it pulses evenly.
 void GameStatusUILayer::show_gold(int gold) {
     m_pGoldLabel->setText(std::to_string(gold));
-    m_pGoldLabel->setPosition(
-        {m_pMoneyIcon->bounds().right() + m_pGoldLabel->width() / 2, m_pMoneyIcon->y()});
+    const Rect coin = m_pMoneyIcon->bounds();
+    fit_width(*m_pGoldLabel, m_pGoldButton->width() - kPursePlusWidth - coin.right());
+    m_pGoldLabel->setPosition({coin.right() + m_pGoldLabel->bounds().width / 2, coin.midY()});
 }
 
 void GameStatusUILayer::setLifeNum(int lives) {
-    if (m_pLifeLabel) m_pLifeLabel->setText(format(":%i", lives));
+    if (!m_pLifeLabel) return;
+    m_pLifeLabel->setText(format(":%i", lives));
+    fit_width(*m_pLifeLabel, m_lifeRoom);
 }
 
 // --- The special levels' counters.

@@ -59,7 +59,7 @@ private:
     enum Tag { kPauseTag = 10, kWeaponTag, kPlusTag, kGoldTag };
 
     engine::MenuItem* add_button(const char* frame, Tag tag);
-    engine::MenuItem* add_gold_button();
+    void add_gold_button();
     void add_bullet_count(int bullets);
     void add_blood_bar(int blood);
     void add_lives(const engine::Rect& pauseBox, const engine::Rect& goldBox);
@@ -77,7 +77,7 @@ private:
 
     Callback m_switchWeaponCallback, m_pauseCallback, m_plusCallback, m_goldClickCallback;
     engine::Menu* m_pMenu = nullptr;
-    engine::MenuItem* m_pWeaponButton = nullptr;
+    engine::MenuItem *m_pWeaponButton = nullptr, *m_pGoldButton = nullptr;
     engine::Sprite *m_pMoneyIcon = nullptr, *m_pUnlimitedPicture = nullptr;
     engine::GlyphLabel *m_pGoldLabel = nullptr, *m_pBulletLabel = nullptr;
     engine::GlyphLabel *m_pCountDownLabel = nullptr, *m_pLifeLabel = nullptr;
@@ -86,4 +86,5 @@ private:
     engine::TextLabel* m_pCounterLabel = nullptr;
     engine::Sprite* m_pCounterPlate = nullptr;
     std::pair<int, int> m_shownCounter{-1, -1};
+    float m_countDownRoom = 0, m_lifeRoom = 0;  // the widths the counts fit in
 };

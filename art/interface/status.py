@@ -97,10 +97,10 @@ def unlimited():
 @frame("entry_gold_bg.png")
 def purse():
     """Clear on the left: there the menu lays its portrait over it, and a level keeps its count-down."""
-    d = Drawing(256, 48)
-    gauge(d, 60, 4, 182, 39)
-    medallion(d, 237, 23, 16.5, GREEN, studs=0)
-    d.place(symbols.plus(), 237, 23, scale=0.35)
+    d = Drawing(296, 48)
+    gauge(d, 60, 4, 222, 39)
+    medallion(d, 277, 23, 16.5, GREEN, studs=0)
+    d.place(symbols.plus(), 277, 23, scale=0.35)
     return d
 
 

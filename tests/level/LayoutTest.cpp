@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "actors/Role.h"
+#include "core/DigitStrips.h"
 #include "core/GameHelper.h"
+#include "engine/text/GlyphLabel.h"
 #include "engine/text/TextLabel.h"
 #include "engine/tilemap/TileMap.h"
 #include "shop/ShopProductSprite.h"
@@ -14,7 +16,51 @@ namespace {
 using namespace engine;
 using SHOP_PRODUCT_NS::ShopProductSprite;
 
+constexpr Size kScreens[] = {{960, 540}, {960, 640}, {853, 640}, {960, 432}};
+
 Rect onScreen(const Node& node) { return node.toWorld().apply(Rect::of(node.size())); }
+
+const GlyphLabel* labelShowing(const Game& game, const std::string& text) {
+    for (const GlyphLabel* label : game.all<GlyphLabel>()) {
+        if (label->text() == text) return label;
+    }
+    ADD_FAILURE() << "nothing shows " << text;
+    return nullptr;
+}
+
+void expectBetween(const Game& game, const std::string& text, float left, float right) {
+    if (const GlyphLabel* label = labelShowing(game, text)) {
+        EXPECT_GE(onScreen(*label).left(), left - 0.5f) << text;
+        EXPECT_LE(onScreen(*label).right(), right + 0.5f) << text;
+    }
+}
+
+float leftOf(const Game& game, const char* picture) { return onScreen(*game.find(picture)).left(); }
+float rightOf(const Game& game, const char* picture) {
+    return onScreen(*game.find(picture)).right();
+}
+
+TEST(Layout, TheLargestNumbersTheGameStoresFitBetweenTheirNeighbours) {
+    constexpr int kMostGold = 1'000'000'000, kMost = 1'000'000;
+    for (const Size screen : kScreens) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        const Save save = Save().gold(kMostGold).lives(kMost).gun(WEAPON_SHOUQIANG, kMost);
+        {
+            Game menu(save, screen);
+            menu.wait(2);
+            expectBetween(menu, "1000000000", rightOf(menu, "money.png"),
+                          rightOf(menu, "entry_gold_bg.png") - kPursePlusWidth);
+        }
+        Game level(save, screen);
+        level.enterLevel();
+        expectBetween(level, "1000000000", rightOf(level, "money.png"),
+                      rightOf(level, "entry_gold_bg.png") - kPursePlusWidth);
+        expectBetween(level, "1000000", rightOf(level, "cheng.png"),
+                      leftOf(level, "add_bullet.png"));
+        expectBetween(level, ":1000000", rightOf(level, "user_head.png"),
+                      leftOf(level, "game_pause.png"));
+    }
+}
 
 TEST(Layout, NoWareNorPlateOfTheShopPassesUnderTheSmallGift) {
     for (const Size screen : {Size{960, 432}, Size{960, 640}}) {
