@@ -207,5 +207,5 @@ def harbour(root):
     s.near.scatter(plants.grass, 90, (0, 8), span=(SHORE, s.width))
     s.near.scatter(plants.fern, 330, (2, 6), (0.5, 0.8), (SHORE, s.width))
     s.houses((1050, 2), (2540, 3), (3590, 1), (5920, 3), (7050, 2))
-    s.way_out(ruins.column)
+    s.way_out(ruins.column, height=274)  # to the top of its frieze
     s.save(root / "map/1_4.tmx")

@@ -9,6 +9,7 @@ from places.tilemap import Marker, flatten, save_map
 
 LEVEL_WIDTH = 7680  # eight screens
 GROUND = 110  # the line that the actors walk on
+TIMBER_HEIGHT = 300  # of a timber post
 WASH_BAND = 8  # the sky's wash is laid in flat bands, to spend few of the map's 256 colours
 START = Marker("role", "role", 140, GROUND, 120, 190)
 
@@ -43,8 +44,9 @@ class Street:
                        {"belong": name}),
             ]
 
-    def way_out(self, post):
-        self.signs.put(gate, self.width - 190, post=post)
+    def way_out(self, post, height=TIMBER_HEIGHT):
+        """`height` is the post's own, which the gate brings down to its lintel."""
+        self.signs.put(gate, self.width - 190, post=post, height=height)
         self.markers.append(finish_line(self.width))
 
     def save(self, path):
@@ -135,7 +137,7 @@ def paved_road(c, stone):
 
 
 def timber_post(c):
-    beam(c, 0, 4, 0, -300, 28, WOOD)
+    beam(c, 0, 4, 0, -TIMBER_HEIGHT, 28, WOOD)
     c.put(lashing, 0, -110, 1.3, width=22)
     c.put(props.rocks, 0, 5, 0.62)
 
@@ -149,14 +151,17 @@ def exit_sign(c):
     lettering(c, WORDS["exit_english"], 25, 15, BRASS.light)
 
 
-def gate(c, post):
-    """The end of a level: an arch with the sign low enough for the shortest screen."""
+LINTEL = -205  # clear above the hunter's hat
+
+
+def gate(c, post, height):
+    """The end of a level, which the camera brings to rest at the screen's right edge. On a screen 432 high all of
+    it stays below the lives and the pause button, and its sign hangs on the left post, clear of the guide arrow."""
     c.fill(ellipse(0, 8, 150, 9), SHADOW)
-    c.row(post, -125, 125)
+    c.row(post, -125, 125, scale=-LINTEL / height)
     for side in (-1, 1):
-        c.put(bones.tusk, side * 128, -296, 0.6, mirror=side > 0)
-        c.cord(f"M{side * 40 - 12},-280v40", BONE.shade, 3)
-    beam(c, -168, -286, 168, -290, 26, DARK_WOOD, nails=True)
-    c.put(bones.trophy, 0, -322, 0.85)
-    c.row(props.lantern, -156, 156, y=-276)
-    c.put(exit_sign, -4, -224)
+        c.cord(f"M{side * 40 - 12},{LINTEL + 10}v30", BONE.shade, 3)
+    beam(c, -168, LINTEL + 4, 168, LINTEL, 26, DARK_WOOD, nails=True)
+    c.put(bones.trophy, 0, LINTEL - 6, 0.5)
+    c.row(props.lantern, -156, 156, y=LINTEL + 12)
+    c.put(exit_sign, -125, -140)
