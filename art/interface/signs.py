@@ -100,8 +100,9 @@ frame("rewarded_success.png")(partial(toast, "rewarded_success", gift_box, 0.48,
 
 @picture("img/task/task_complete_sprite.png")
 def task_complete():
-    """A board that slides in from the screen's edge, so its left end runs out of the picture."""
-    d = Drawing(236, 72, origin=(0, 36))
+    """A board that slides in from the screen's edge, so its left end runs out of the picture. It hangs 36 below
+    the picture's middle, where the game holds it, so that on a screen 432 high it passes under the gun."""
+    d = Drawing(236, 144, origin=(0, 108))
     plank(d, -20, -28, 216, 55, GREEN.toward(INK, 0.3), seed=7, nails=False)
     bilingual(d, WORDS["task_complete"], 88, 0, 27, BRASS)
     medallion(d, 200, -1, 32, ORANGE)

@@ -33,19 +33,24 @@ def headline(d, words, x, y, size, face=(BRASS.light, BRASS.base, ORANGE.base), 
     plain(d, words, x + 0.7, y + 1.3, size, paint, weight - 0.7, spacing=spacing)
 
 
+CRAG_RISE = 82  # lifts the outcrop so that the hunter stands clear above the corner buttons
+
+
 @picture("img/entry/entry_bg.png")
 def key_art():
-    """The logo and the buttons cover the middle, and short screens see only y = 104 to 536."""
+    """The logo and the buttons cover the middle, and short screens see only y = 104 to 536: there the corner
+    buttons take y = 440 to 536, so the hunter stands above them and the raptor runs whole between them."""
     d = jungle.landscape()
     stand(d, dinosaurs.rig("green").pose("attack", BITE_TIME - 0.15), 938, 560, 1.7, shadow=110)
-    jungle.crag(d)
-    jungle.glow(d, 320, 410, 150, 120, BRASS.light, 0.6)
-    stand(d, hunter.rig().pose("standAttackWithJiguanqiang", 0), 158, 512, 1.5, shadow=44)
-    d.place(muzzle_flash(), 272, 428, scale=1.45)
-    for x, y, turn in ((66, 372, 30), (44, 404, 100), (58, 452, 170)):
-        d.place(brass_case(), x, y, scale=0.8, rotate=turn)
-    stand(d, dinosaurs.rig("blue").pose("attack", BITE_TIME - 0.15), 786, 583, 0.96)
-    stand(d, dinosaurs.rig("brown").pose("walk", 0.62), 478, 582, 0.76)
+    with d.group(0, -CRAG_RISE):
+        jungle.crag(d)
+    jungle.glow(d, 305, 342, 130, 100, BRASS.light, 0.6)
+    stand(d, hunter.rig().pose("standAttackWithJiguanqiang", 0), 178, 424, 1.2, shadow=44)
+    d.place(muzzle_flash(), 269, 357, scale=1.16)
+    for x, y, turn in ((104, 312, 30), (87, 338, 100), (98, 376, 170)):
+        d.place(brass_case(), x, y, scale=0.7, rotate=turn)
+    stand(d, dinosaurs.rig("blue").pose("attack", BITE_TIME - 0.15), 786, 532, 0.96)
+    stand(d, dinosaurs.rig("brown").pose("walk", 0.62), 478, 526, 0.76)
     d.place(jungle.foreground())
     return d
 
@@ -85,11 +90,11 @@ def menu_logo():
 @picture("img/entry/about.png")
 def about():
     """Narrow enough to clear the back button on the lowest screen."""
-    d = widgets.centred(500, 310)
-    widgets.panel(d, -244, -150, 488, 300)
+    d = widgets.centred(450, 310)
+    widgets.panel(d, -219, -150, 438, 300)
     d.place(logo(), 0, -66, scale=0.6)
-    d.place(hunter.head(), -162, -58, scale=0.62)
-    d.place(dinosaurs.head("blue"), 182, -56, scale=0.5)
+    d.place(hunter.head(), -150, -58, scale=0.56)
+    d.place(dinosaurs.head("blue"), 160, -56, scale=0.45)
     for y, (chinese, small) in zip((14, 56, 98), WORDS["about"]):
         lettering(d, chinese, 0, y, 19, spacing=1)
         english(d, small, 0, y + 15, 12, BRASS.light)
