@@ -12,7 +12,7 @@ from places import bones, plants, props
 from places.canvas import CLAY, GLOOM, SHADOW, WORDS, Canvas, steps, tint
 from places.surfaces import beam, boards, claw_marks, crack, masonry, rivets, shingles, siding, signboard
 
-WIDTH, HEIGHT = 480, 400
+WIDTH, HEIGHT = 480, 400  # the roofs stay below 304 above the doorsill, inside a screen 432 high
 APRON = 16  # how far a picture reaches below its doorsill
 DOOR_WIDTH, DOOR_HEIGHT = 110, 164
 LEAF_WIDTH = DOOR_WIDTH // 2
@@ -91,12 +91,12 @@ def _smoke(c):
 
 def cabin(c, lit):
     """A trapper's log cabin under a shingled gable."""
-    with c.solid(c.slab(104, -318, 42, 110), STONE):
-        masonry(c, 100, -320, 50, 112, STONE, (24, 17))
-    c.shape(c.cobble(98, -328, 54, 14), STONE)
-    with c.solid(polygon((-172, -190), (-172, -216), (0, -330), (172, -216), (172, -190)), WOOD):
-        boards(c, -174, -330, 348, 142, WOOD.toward(SAND.base, 0.3))
-        c.line("M-190,-176L0,-312L190,-176", SHADOW, 44)
+    with c.solid(c.slab(104, -270, 42, 70), STONE):
+        masonry(c, 100, -272, 50, 72, STONE, (24, 17))
+    c.shape(c.cobble(98, -280, 54, 14), STONE)
+    with c.solid(polygon((-172, -190), (-172, -208), (0, -278), (172, -208), (172, -190)), WOOD):
+        boards(c, -174, -278, 348, 90, WOOD.toward(SAND.base, 0.3))
+        c.line("M-190,-176L0,-262L190,-176", SHADOW, 44)
     for y in steps(-14, -188, 25):
         with c.solid(box(-178 + c.roll(4), y - 13, 356, 27, 12), c.vary(WOOD), shade=8, light=4):
             for _ in range(5):
@@ -105,14 +105,14 @@ def cabin(c, lit):
             with c.solid(c.lump(x, y, 14, 13), SAND, shade=3):
                 c.line(f"M{x},{y}a2,2 0 1 1 4,0a6,6 0 1 1 -12,0", SAND.shade, 1.4)
     for side in (-1, 1):
-        roof = f"M0,-366Q{side * 90},-280 {side * 204},-228L{side * 220},-184Q{side * 100},-236 0,-320Z"
+        roof = f"M0,-300Q{side * 90},-250 {side * 204},-214L{side * 220},-184Q{side * 100},-218 0,-264Z"
         with c.solid(roof, TEAL, 3):
-            shingles(c, min(0, side * 224), -368, 224, 190, TEAL.toward(plants.LEAF.shade, 0.3), 21)
-        c.cord(f"M{side * 220},-184Q{side * 100},-236 0,-320", WOOD.light, 7)
+            shingles(c, min(0, side * 224), -302, 224, 124, TEAL.toward(plants.LEAF.shade, 0.3), 21)
+        c.cord(f"M{side * 220},-184Q{side * 100},-218 0,-264", WOOD.light, 7)
         beam(c, side * 63, 0, side * 63, -172, 17, DARK_WOOD)
         c.put(window, side * 114, -104, lit=lit, width=40, height=54)
     beam(c, -80, -174, 80, -174, 20, DARK_WOOD, nails=True)
-    c.put(bones.trophy, 0, -238, 0.8)
+    c.put(bones.trophy, 0, -222, 0.6)
     c.put(props.lantern, -204, -186, lit=lit)
     c.put(props.barrel, 196, 5, 0.9)
     c.put(plants.flowers, -112, 5)
@@ -120,34 +120,35 @@ def cabin(c, lit):
     _door(c, plank_leaf, False)
     if lit:
         with c.own_dice():
-            c.put(_smoke, 126, -328, 0.85)
+            c.put(_smoke, 126, -280, 0.7)
 
 
 def inn(c, lit):
     """A painted inn with a curly false front and a striped awning."""
     paint = BRASS.toward(SAND.base, 0.55)
-    front = "M-176,0V-296H-128Q-120,-326 -76,-326Q-50,-366 0,-366T76,-326Q120,-326 128,-296H176V0Z"
-    with c.solid(front, paint, 3):
-        siding(c, -180, -370, 360, 372, paint)
+    top = "-266H-128Q-120,-282 -76,-282Q-50,-302 0,-302T76,-282Q120,-282 128,-266"
+    with c.solid(f"M-176,0V{top}H176V0Z", paint, 3):
+        siding(c, -180, -306, 360, 308, paint)
         boards(c, -180, -46, 360, 48, TEAL.toward(TEAL.shade, 0.4), 18)
-        c.fill(box(-180, -200, 360, 42), SHADOW)
-    c.cord("M-184,-296H-128Q-120,-326 -76,-326Q-50,-366 0,-366T76,-326Q120,-326 128,-296H184", TEAL.base, 10)
+        c.fill(box(-180, -176, 360, 24), SHADOW)
+    c.cord(f"M-184,{top}H184", TEAL.base, 10)
     beam(c, -178, -47, 178, -47, 8, TEAL)
-    c.shape(ellipse(0, -334, 15), BRASS if lit else IRON, 3, -4, 0)
-    c.line("M-15,-334h30M0,-349v30", DARK_WOOD.base, 3)
-    c.put(signboard, 0, -278, rotate=-2, words=WORDS["inn"], width=190, size=36, colour=BRASS.light)
+    c.shape(ellipse(0, -287, 9), BRASS if lit else IRON, 2.5, -3, 0)
+    c.line("M-9,-287h18M0,-296v18", DARK_WOOD.base, 2.5)
+    # Low enough to stay below the purse of a screen 432 high.
+    c.put(signboard, 0, -231, rotate=-2, words=WORDS["inn"], width=160, size=26, colour=BRASS.light)
     for side in (-1, 1):
-        beam(c, side * 172, 0, side * 172, -292, 14, TEAL)
+        beam(c, side * 172, 0, side * 172, -262, 14, TEAL)
         beam(c, side * 62, 0, side * 62, -170, 14, BONE)
         c.put(window, side * 117, -104, lit=lit, shutter=RED, width=44)
     beam(c, -74, -171, 74, -171, 14, BONE)
     edges = steps(-1, 1, 2 / 13)
     for i, (a, b) in enumerate(zip(edges, edges[1:])):
-        stripe = f"M{a * 180},-238H{b * 180}L{b * 210},-202v8Q{(a + b) * 105},-174 {a * 210},-194v-8Z"
+        stripe = f"M{a * 180},-210H{b * 180}L{b * 210},-186v8Q{(a + b) * 105},-164 {a * 210},-178v-8Z"
         with c.solid(stripe, BONE if i % 2 else RED, 2, 0, 0):
-            c.fill(box(-220, -202, 440, 30), SHADOW)
-    beam(c, -186, -240, 186, -240, 9, DARK_WOOD)
-    c.row(props.lantern, -196, 196, y=-186, lit=lit)
+            c.fill(box(-220, -186, 440, 30), SHADOW)
+    beam(c, -186, -212, 186, -212, 9, DARK_WOOD)
+    c.row(props.lantern, -196, 196, y=-176, lit=lit)
     c.put(plants.broadleaf, -192, -36, 0.5)
     c.put(props.pot, -192, 6, 0.8)
     c.put(props.sack, 186, 6)
@@ -157,12 +158,12 @@ def inn(c, lit):
 def depot(c, lit):
     """A stone storehouse with a tiled roof and a lookout."""
     stone = STONE.toward(SAND.light, 0.4)
-    with c.solid(c.slab(-58, -330, 116, 90), BONE, shade=10):
-        c.put(crack, 40, -316, length=36)
-    c.put(window, 0, -296, 0.75, lit=lit, shutter=STEEL, height=40)
+    with c.solid(c.slab(-50, -282, 100, 48), BONE, shade=10):
+        c.put(crack, 34, -272, length=24)
+    c.put(window, 0, -262, 0.55, lit=lit, shutter=STEEL, height=40)
     for roof, area in (
-        ("M-82,-322Q-40,-340 -22,-370H22Q40,-340 82,-322Z", (-84, -372, 168, 52)),
-        ("M-216,-204Q-172,-228 -150,-270H150Q172,-228 216,-204Z", (-218, -272, 436, 70)),
+        ("M-68,-276Q-34,-288 -18,-302H18Q34,-288 68,-276Z", (-70, -304, 140, 30)),
+        ("M-216,-204Q-172,-222 -150,-252H150Q172,-222 216,-204Z", (-218, -254, 436, 52)),
     ):
         with c.solid(roof, CLAY, 3):
             shingles(c, *area, RED.toward(CLAY.base, 0.5), 20)
