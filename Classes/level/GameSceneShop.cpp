@@ -5,6 +5,7 @@
 #include "actors/Role.h"
 #include "actors/RoleDataManager.h"
 #include "actors/WeaponManager.h"
+#include "core/DigitStrips.h"
 #include "core/EventNames.h"
 #include "core/GameHelper.h"
 #include "core/Lettering.h"
@@ -59,6 +60,15 @@ void add_labels(TileMap& map, const char* group, const char* ProductRow::*object
         if (const auto place = maps->requireObjectRect(&map, group, kProducts[i].*object)) {
             labels[i] = map.addAt(lettering::label("", 20, face), place->centre(), kLabelZOrder);
         }
+    }
+}
+
+// A number wider than its place on the plate is drawn smaller: a save may hold a level of a
+// million.
+void fit_to_place(TextLabel& label, const TileMap& map, const char* group, const char* object) {
+    const TiledMapUtils* maps = GameHelper::getInstance()->getTiledMapUtils();
+    if (const auto place = maps->requireObjectRect(&map, group, object)) {
+        fit_width(label, place->width);
     }
 }
 
@@ -119,15 +129,17 @@ void GameScene::create_shop_product_price_ui() {
 void GameScene::modify_shop_product_level(int index) {
     TextLabel* label = entry_at(m_pLevelLabels, index);
     const ShopProductSprite* product = entry_at(v_shopProductVs, index);
-    if (label && product) label->setText(std::to_string(product->getLevel()));
+    if (!label || !product) return;
+    label->setText(std::to_string(product->getLevel()));
+    fit_to_place(*label, *m_pGameTiledMap, "levels", kProducts[index].levelObject);
 }
 
 void GameScene::modify_shop_product_price(int index) {
     TextLabel* label = entry_at(m_pPriceLabels, index);
     const ShopProductSprite* product = entry_at(v_shopProductVs, index);
-    if (label && product) {
-        label->setText(format(index == kMachineGunIndex ? "%i 元" : "%i", product->getCostMoney()));
-    }
+    if (!label || !product) return;
+    label->setText(format(index == kMachineGunIndex ? "%i 元" : "%i", product->getCostMoney()));
+    fit_to_place(*label, *m_pGameTiledMap, "prices", kProducts[index].priceObject);
 }
 
 void GameScene::refresh_shop_product(int index) {

@@ -118,12 +118,12 @@ def bay(c, product):
         c.put(plate, 0, LEVEL_Y, width=78)
         # The number is centred just after the letters, so that "Lv" and one or two digits read as one.
         c.text(WORDS["level"], -6, LEVEL_Y + 7, 19, RED.shade, anchor="end")
-        spots.append(("levels", f"{product}_level", 11, LEVEL_Y, 22, 24))
+        spots.append(("levels", f"{product}_level", 11, LEVEL_Y, 30, 24))  # as wide as the number may be
     c.put(plate, 0, price_y, width=100)
     costs_gold = product != "jiguanqiang"
     if costs_gold:
         c.put(coin_sign, -34, price_y)
-    return [*spots, ("prices", f"{product}_price", 12 * costs_gold, price_y, 64, 24)]
+    return [*spots, ("prices", f"{product}_price", 12 * costs_gold, price_y, 68, 24)]
 
 
 def rack(c):

@@ -4,6 +4,8 @@
 #include "actors/Role.h"
 #include "core/DigitStrips.h"
 #include "core/GameHelper.h"
+#include "core/StoredKeys.h"
+#include "core/TiledMapUtils.h"
 #include "engine/text/GlyphLabel.h"
 #include "engine/text/TextLabel.h"
 #include "engine/tilemap/TileMap.h"
@@ -78,6 +80,35 @@ TEST(Layout, NoWareNorPlateOfTheShopPassesUnderTheSmallGift) {
         while (game.role()->x() < 1500) {
             game.step();
             for (const Node* ware : wares) ASSERT_FALSE(onScreen(gift).intersects(onScreen(*ware)));
+        }
+    }
+}
+
+TEST(Layout, TheShopsPlatesHoldTheLargestLevelsAndPrices) {
+    constexpr int kMost = 1'000'000;
+    Save save;
+    for (const WEAPON_TYPE gun : kAllGuns) save.gun(gun, 0, kMost);
+    Game game(save.set(StoredKey::kColdSteelLevel, kMost));
+    game.enterShop();
+    const TileMap* map = game.all<TileMap>().front();
+    std::vector<const TextLabel*> plates;
+    for (const TextLabel* label : game.all<TextLabel>()) {
+        if (label->parent() == map) plates.push_back(label);
+    }
+    EXPECT_THAT(game.texts(), testing::IsSupersetOf({"1000000", "100000600"}));
+
+    const TiledMapUtils* maps = GameHelper::getInstance()->getTiledMapUtils();
+    for (const std::string product :
+         {"shouqiang", "penzi", "chongfengqiang", "jiguanqiang", "lengbingqi", "blood"}) {
+        for (const auto& [group, suffix] : {std::pair{"levels", "_level"}, {"prices", "_price"}}) {
+            if (product == "blood" && suffix == std::string("_level")) continue;
+            const auto place = maps->requireObjectRect(map, group, (product + suffix).c_str());
+            ASSERT_TRUE(place);
+            const auto on = std::ranges::find_if(plates, [&](const TextLabel* label) {
+                return label->position() == place->centre();
+            });
+            ASSERT_NE(on, plates.end()) << product << suffix;
+            EXPECT_LE((*on)->bounds().width, place->width + 0.5f) << product << suffix;
         }
     }
 }
