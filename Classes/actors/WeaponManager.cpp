@@ -79,7 +79,9 @@ void WeaponManager::save_bullets_num_by_type(WEAPON_TYPE gun, int bullets) {
 
 void WeaponManager::add_weapon_bullets(WEAPON_TYPE gun, int bullets) {
     const int stored = getBulletNumByType(gun);
-    save_bullets_num_by_type(gun, stored + std::min(bullets, std::max(kMaxBullets - stored, 0)));
+    // A damaged task row may hold a negative amount: it empties the gun at most.
+    const int added = std::max(std::min(bullets, std::max(kMaxBullets - stored, 0)), -stored);
+    save_bullets_num_by_type(gun, stored + added);
 }
 
 void WeaponManager::add_all_weapons_bullets(int bullets) {

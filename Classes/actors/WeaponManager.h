@@ -26,7 +26,7 @@ public:
 
     int getBulletNumByType(WEAPON_TYPE gun) const;
     void save_bullets_num_by_type(WEAPON_TYPE gun, int bullets);
-    // Free bullets: up to the cap; a gun that is past it already keeps what it has.
+    // Free bullets: up to the cap, never below none; a gun past the cap keeps what it has.
     void add_weapon_bullets(WEAPON_TYPE gun, int bullets);
     // The same for each of the four, owned or not.
     void add_all_weapons_bullets(int bullets);

@@ -131,14 +131,22 @@ TEST_F(TaskListTest, AClaimWhileTheTaskDatabaseIsLockedIsPaidOnceAndMarkedLater)
     EXPECT_EQ(game.gold(), 320);
 }
 
-TEST_F(TaskListTest, FreeBulletsStopAtTheCap) {
-    shipTasks(game, {claimable(REWARD_SHOUQIANG_BULLET, "50")});
-    game.launch(Save().gun(WEAPON_SHOUQIANG, 990));
-    settleMenu(game);
-    game.tap("entry_task_img.png");
-    game.tap(kAchievementsTab);
-    game.tap(claimButton(0));
-    EXPECT_EQ(game.bullets(WEAPON_SHOUQIANG), 999);
+TEST(TaskList, FreeBulletsStayBetweenNoneAndTheCap) {
+    const struct {
+        const char* amount;
+        int held, after;
+    } cases[] = {{"50", 990, 999}, {"50", 1200, 1200}, {"-500", 200, 0}, {"-50", 200, 150}};
+    for (const auto& reward : cases) {
+        SCOPED_TRACE(reward.amount);
+        Game player{Game::NotLaunched{}};
+        shipTasks(player, {claimable(REWARD_SHOUQIANG_BULLET, reward.amount)});
+        player.launch(Save().gun(WEAPON_SHOUQIANG, reward.held));
+        settleMenu(player);
+        player.tap("entry_task_img.png");
+        player.tap(kAchievementsTab);
+        player.tap(kClaim);
+        EXPECT_EQ(player.bullets(WEAPON_SHOUQIANG), reward.after);
+    }
 }
 
 TEST_F(TaskListTest, AClaimIsStoredAtOnceAndReachesTheMenuBelow) {
