@@ -50,7 +50,7 @@ def key_art():
     for x, y, turn in ((104, 312, 30), (87, 338, 100), (98, 376, 170)):
         d.place(brass_case(), x, y, scale=0.7, rotate=turn)
     stand(d, dinosaurs.rig("blue").pose("attack", BITE_TIME - 0.15), 786, 532, 0.96)
-    stand(d, dinosaurs.rig("brown").pose("walk", 0.62), 478, 526, 0.76)
+    stand(d, dinosaurs.rig("brown").pose("walk", 0.62), 350, 531, 0.72)  # its head clear of the start buttons
     d.place(jungle.foreground())
     return d
 
