@@ -20,7 +20,10 @@ def panel_picture(width, height):
     return d
 
 
-picture("img/dialog/dialog_bg.png")(partial(panel_picture, PANEL_WIDTH, PANEL_HEIGHT))
+# The board of the notices and packs, narrower than the others: centred on a screen 960 wide, it stays between the
+# menu's help and task buttons, which a screen 432 or 540 high brings up beside it.
+NOTICE_WIDTH = 584
+picture("img/dialog/dialog_bg.png")(partial(panel_picture, NOTICE_WIDTH, PANEL_HEIGHT))
 
 
 @picture("img/dialog/dialog_light.png")

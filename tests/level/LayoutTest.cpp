@@ -64,6 +64,23 @@ TEST(Layout, TheLargestNumbersTheGameStoresFitBetweenTheirNeighbours) {
     }
 }
 
+TEST(Layout, TheMenusDialogsStayClearOfItsCornerButtons) {
+    for (const Size screen : kScreens) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        // The daily reward, and once it is taken the weekly pack.
+        Game game(Save().set(StoredKey::kDailyRewardTaken, 0), screen);
+        for (const bool isDaily : {true, false}) {
+            game.wait(2);
+            ASSERT_EQ(game.shows("everyday_title.png"), isDaily);
+            const Rect panel = onScreen(*game.find("img/dialog/dialog_bg.png"));
+            for (const char* button : {"help_button.png", "entry_task_img.png"}) {
+                EXPECT_FALSE(panel.intersects(onScreen(*game.find(button)))) << button;
+            }
+            if (isDaily) game.tap("buy_button.png");
+        }
+    }
+}
+
 TEST(Layout, NoWareNorPlateOfTheShopPassesUnderTheSmallGift) {
     for (const Size screen : {Size{960, 432}, Size{960, 640}}) {
         Game game(Save(), screen);
