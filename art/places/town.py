@@ -10,10 +10,10 @@ from places.surfaces import beam, boards, claw_marks, crack, masonry, shingles, 
 
 PRAIRIE = DRY_LEAF.toward(plants.LEAF.base, 0.25)
 CHARRED = DARK_WOOD.toward(IRON.base, 0.5)
-SKYLINES = {
-    "stepped": "V-262H-84V-290H-42V-314H42V-290H84V-262H130",
-    "gabled": "V-256H-96L0,-322L96,-256H130",
-    "arched": "V-268H-80Q0,-356 80,-268H130",
+SKYLINES = {  # none higher than 300, so that a screen 432 high shows the stores whole
+    "stepped": "V-254H-84V-276H-42V-298H42V-276H84V-254H130",
+    "gabled": "V-254H-96L0,-298L96,-254H130",
+    "arched": "V-264H-80Q0,-334 80,-264H130",
     "bitten": "V-300H-10l12,22l14,-8l8,30l18,-6l10,28l22,-10l12,24l16,-8L130,-206",
 }
 
@@ -58,10 +58,10 @@ def bank(c):
     brick = CLAY.toward(STONE.base, 0.3)
     with c.solid(c.slab(-160, -232, 320, 234), brick):
         masonry(c, -162, -234, 324, 238, brick, (34, 17))
-    c.shape(c.hewn((-176, -246), (0, -318), (176, -246)), BONE.toward(STONE.base, 0.4), shade=8, light=6)
+    c.shape(c.hewn((-176, -246), (0, -298), (176, -246)), BONE.toward(STONE.base, 0.4), shade=8, light=6)
     c.shape(c.slab(-176, -248, 352, 18), BONE.toward(STONE.base, 0.4))
-    c.shape(ellipse(0, -278, 18), BRASS.toward(STONE.base, 0.3))
-    c.shape(box(-6, -284, 12, 12), DARK_WOOD, 1.5, 0, 0)
+    c.shape(ellipse(0, -268, 13), BRASS.toward(STONE.base, 0.3))
+    c.shape(box(-5, -273, 10, 10), DARK_WOOD, 1.5, 0, 0)
     c.put(signboard, 0, -202, rotate=5, words=WORDS["bank"], material=TEAL.toward(INK, 0.4))
     for x in (-146, 146):
         with c.solid(c.slab(x - 13, -230, 26, 232), BONE.toward(STONE.base, 0.4), shade=7):
