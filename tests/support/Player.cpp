@@ -17,7 +17,7 @@ namespace {
 
 constexpr char kClose[] = "close_button.png", kClaimTask[] = "task_get_text.png";
 constexpr int kBloodWorthBuying = 75;  // at or below this
-constexpr int kBulletsForALongFight = 400;
+constexpr int kBulletsForALongFight = 600;
 // Those that gold can buy, best first.
 constexpr WEAPON_TYPE kFavouriteGuns[] = {WEAPON_CHONGFENGQIANG, WEAPON_PENZI, WEAPON_SHOUQIANG};
 
@@ -58,10 +58,11 @@ void Player::step() {
     look();
 }
 
-void Player::waitForThumb() {
+bool Player::waitForThumb() {
     while (stepsToNextTap_ > 0) step();
     const int spread = skill_.longestTapGap - skill_.shortestTapGap + 1;
     stepsToNextTap_ = skill_.shortestTapGap + static_cast<int>(rhythm_() % spread);
+    return static_cast<int>(rhythm_() % 100) >= skill_.missesInAHundred;
 }
 
 void Player::tap(const std::string& picture) {
@@ -81,17 +82,17 @@ void Player::touch(Vec2 point) {
 
 void Player::press(Control control) {
     stand();
-    waitForThumb();
-    game_.press(control);
+    if (waitForThumb()) game_.press(control);
 }
 
 // An arrow that went down during a swing has not taken, and is pressed again.
-void Player::walk(Control arrow) {
-    if (heldArrow_ == arrow && hunter_->getRoleIsRunning()) return;
+bool Player::walk(Control arrow) {
+    if (heldArrow_ == arrow && hunter_->getRoleIsRunning()) return true;
     stand();
-    waitForThumb();
+    if (!waitForThumb()) return false;
     game_.hold(arrow);
     heldArrow_ = arrow;
+    return true;
 }
 
 void Player::stand() {
@@ -147,7 +148,8 @@ void Player::visitShop() {
         spendGold();
         claimTasks();
     }
-    walk(Control::Right);
+    while (!walk(Control::Right)) {
+    }
     EXPECT_TRUE(game_.waitUntil([this] { return !isPlaying(); }));
     stand();
 }
@@ -168,7 +170,8 @@ void Player::claimTasks() {
     closePopUps();
 }
 
-// Blood first. Then he saves for the next gun, and once he has the best he keeps it loaded.
+// Blood first. Then he saves for the next gun, and once he has the best he keeps it loaded and
+// improves it with what is left.
 void Player::spendGold() {
     while (hunter_->getRoleCurrentBlood() <= kBloodWorthBuying && buy("blood")) {
     }
@@ -179,10 +182,9 @@ void Player::spendGold() {
         buy("penzi");
     } else if (!owns(WEAPON_CHONGFENGQIANG)) {
         buy("chongfengqiang");
-    } else if (bullets(WEAPON_CHONGFENGQIANG) < kBulletsForALongFight) {
-        buySubmachineBullets();
     } else {
-        buy("chongfengqiang");
+        buySubmachineBullets();
+        if (bullets(WEAPON_CHONGFENGQIANG) >= kBulletsForALongFight) buy("chongfengqiang");
     }
 }
 
@@ -193,7 +195,8 @@ bool Player::buy(const std::string& productName) {
     const int gold = game_.gold();
     if (gold < product.getCostMoney()) return false;
 
-    walk(product.x() > hunter_->x() ? Control::Right : Control::Left);
+    while (!walk(product.x() > hunter_->x() ? Control::Right : Control::Left)) {
+    }
     EXPECT_TRUE(game_.waitUntil([&] { return std::abs(product.x() - hunter_->x()) < 100; }));
     stand();
     tap(product);
@@ -201,10 +204,14 @@ bool Player::buy(const std::string& productName) {
 }
 
 void Player::buySubmachineBullets() {
-    if (game_.gold() < offer_of(POINT_BUY_CHONGFENGQIANG_BULLET).goldPrice) return;
+    const int price = offer_of(POINT_BUY_CHONGFENGQIANG_BULLET).goldPrice;
+    const auto isWanted = [&] {
+        return bullets(WEAPON_CHONGFENGQIANG) < kBulletsForALongFight && game_.gold() >= price;
+    };
+    if (!isWanted()) return;
     tap("add_bullet.png");
     game_.wait(1);
     tap(kClose);  // the weekly pack, which lies over the list
-    tap("price_chongfengqiang.png");
+    while (isWanted()) tap("price_chongfengqiang.png");
     closePopUps();
 }

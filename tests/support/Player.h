@@ -1,6 +1,7 @@
 // Somebody who plays the game through touches alone, with a person's limits: he sees the dinosaurs
-// a moment late, and his thumbs manage only so many taps a second between them. He never pays
-// money, and never waits for a dinosaur: with none to fight, he walks on.
+// a moment late, his thumbs manage only so many taps a second between them, and now and then one
+// lands beside what it aimed at. He never pays money unless told to, and never waits for a
+// dinosaur: with none to fight, he walks on.
 //
 // Player.cpp holds his way through the menu, the pop-ups and the shop; PlayerInLevel.cpp his play.
 #pragma once
@@ -25,18 +26,24 @@ public:
     // In steps of 1/60 s.
     struct Skill {
         int reaction, shortestTapGap, longestTapGap;
-        bool countsHits;  // knows the killing blow without waiting to see it
+        bool countsHits;       // knows the killing blow without waiting to see it
+        int missesInAHundred;  // of his taps on the controls and the doors
     };
-    static constexpr Skill kPractised{15, 12, 15, true}, kCasual{20, 13, 19, false};
+    static constexpr Skill kPractised{15, 12, 15, true, 0}, kCasual{18, 13, 19, false, 8};
 
     struct Outcome {
         bool isCleared = false;
         float seconds = 0;  // from the title's going, less the pauses
-        int blood = 0, goldEarned = 0, housesSearched = 0;
+        int blood = 0, goldEarned = 0, housesSearched = 0, deaths = 0;
     };
 
-    explicit Player(Game& game, Tactics tactics = Tactics::Fight, Skill skill = kPractised)
-        : game_(game), tactics_(tactics), skill_(skill) {}
+    // The seed decides which of his taps miss, and the gaps between them.
+    explicit Player(Game& game, Tactics tactics = Tactics::Fight, Skill skill = kPractised,
+                    unsigned seed = 1)
+        : game_(game), tactics_(tactics), skill_(skill), rhythm_(seed) {}
+
+    // From now on a death that leaves him no life is not the end: he buys the rebirth.
+    void payToGoOn() { isPayingToGoOn_ = true; }
 
     // From the menu: takes the daily reward if it is offered, and resumes the game or starts one.
     void leaveMenu();
@@ -54,16 +61,20 @@ private:
 
     // --- Hands.
     void step();
-    void waitForThumb();
+    // False when the tap is going to miss.
+    bool waitForThumb();
     void tap(const std::string& picture);
     void tap(const engine::Node& node);
     void touch(engine::Vec2 point);
     void press(Control control);
-    void walk(Control arrow);
+    // False when his thumb missed the arrow.
+    bool walk(Control arrow);
     void stand();
     void waitForScene();
     void closePopUps();
     bool isPlaying() const;
+    // Counts the death; true if he is alive again.
+    bool outlive();
 
     // --- Guns.
     bool owns(WEAPON_TYPE gun) const;
@@ -98,6 +109,7 @@ private:
     int stepsToNextTap_ = 0;
     std::optional<Control> heldArrow_;
     bool isTriggerHeld_ = false;
+    bool isPayingToGoOn_ = false;
 
     // Of the scene that he is in.
     GameScene* scene_ = nullptr;

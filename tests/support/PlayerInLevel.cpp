@@ -19,6 +19,8 @@ constexpr int kCrowdForPistol = 2, kCrowdForShotgun = 3;
 constexpr int kShotsBeforeTurning = 4;
 constexpr float kDoorMargin = 20;
 constexpr float kPatienceSeconds = 300;
+constexpr int kTapsAtADoor = 3;  // before he gives the house up
+constexpr char kPayButton[] = "dialog_reward_text.png";
 
 }  // namespace
 
@@ -32,7 +34,9 @@ Player::Outcome Player::playLevel() {
     const int gold = game_.gold();
 
     takeBestGun();
-    while (isPlaying() && outcome_.seconds < kPatienceSeconds) {
+    while (outcome_.seconds < kPatienceSeconds) {
+        if (hunter_->getIsDead() && !outlive()) break;
+        if (!isPlaying()) break;
         act();
         step();
     }
@@ -43,6 +47,22 @@ Player::Outcome Player::playLevel() {
     outcome_.blood = hunter_->getRoleCurrentBlood();
     outcome_.goldEarned = game_.gold() - gold;
     return outcome_;
+}
+
+bool Player::outlive() {
+    ++outcome_.deaths;
+    stand();
+    ceaseFire();
+    // A spare life brings him back by itself; without one the rebirth is offered.
+    while (hunter_->getIsDead() && !game_.shows(kPayButton)) step();
+    if (hunter_->getIsDead()) {
+        if (!isPayingToGoOn_) return false;
+        game_.tap(kPayButton);
+        game_.answerPayment(true);
+    }
+    while (!isPlaying()) step();
+    takeBestGun();
+    return true;
 }
 
 void Player::act() {
@@ -126,9 +146,9 @@ void Player::attack(FACE_DIRECTION side) {
 }
 
 void Player::holdTrigger() {
-    if (std::exchange(isTriggerHeld_, true)) return;
-    waitForThumb();
+    if (isTriggerHeld_ || !waitForThumb()) return;
     game_.hold(Control::Gun);
+    isTriggerHeld_ = true;
 }
 
 void Player::ceaseFire() {
@@ -149,17 +169,26 @@ void Player::pressOn() {
     }
 }
 
+// He aims at the middle of the door, and taps again when he sees that he missed, unless dinosaurs
+// are upon him. Once inside, a tap anywhere takes him out.
 void Player::search(Door& house) {
     const auto tapDoor = [&] {
-        waitForThumb();
-        touch(house.parent()->toWorld().apply(house.getDoorClickBox().centre()));
+        const bool lands = waitForThumb();
+        if (lands) touch(house.parent()->toWorld().apply(house.getDoorClickBox().centre()));
     };
     stand();
     tapDoor();
+    for (int tries = 1; tries < kTapsAtADoor && !hunter_->getIsEnterHouse(); ++tries) {
+        for (int i = 0; i < skill_.reaction; ++i) step();
+        if (countWithin(kClosingIn, FACE_LEFT) + countWithin(kClosingIn, FACE_RIGHT) > 0) return;
+        tapDoor();
+    }
     if (!hunter_->getIsEnterHouse()) return;  // a bite has pushed him from the door
     while (house.getIsCanGetReward()) step();
     for (int i = 0; i < skill_.reaction; ++i) step();
-    tapDoor();
+    do {
+        tapDoor();
+    } while (hunter_->getIsEnterHouse());
     while (hunter_->isIndoors()) step();
     ++outcome_.housesSearched;
     takeBestGun();
