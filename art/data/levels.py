@@ -7,8 +7,9 @@ from kit.catalogue import job
 LAST_LEVEL = 50  # the game has its own rule for later levels, starting at a wave size of 9
 
 # First level -> wave size from that level on. A wave of size N brings N - 1 dinosaurs, so 2 is the least.
-# The steps avoid levels 4, 6, 11 and 30, where the game itself quickens the waves or adds a new kind.
-WAVE_SIZES = {1: 3, 8: 4, 17: 5, 26: 6, 36: 7, 46: 8}
+# Level 1 sends them one at a time, so that a newcomer with the pistol can learn to turn and shoot.
+# The later steps avoid levels 4, 6, 11 and 30, where the game itself quickens the waves or adds a new kind.
+WAVE_SIZES = {1: 2, 2: 3, 8: 4, 17: 5, 26: 6, 36: 7, 46: 8}
 
 
 def wave_size(level):

@@ -2,6 +2,9 @@
 // A failure here after a change to one of those means that the game has become harder or easier.
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <iostream>
+
 #include "core/Random.h"
 #include "core/StoredKeys.h"
 #include "support/Player.h"
@@ -11,11 +14,50 @@ using namespace testing;
 namespace {
 
 constexpr int kMaps = 4;
+constexpr int kFirstLaunches = 20;  // for the newcomer's first hour
+
+// The runs that the curve is measured over: a few in a test run, 20 or so when measured by hand.
+int curveRuns() {
+    const char* wanted = std::getenv("FANGTRAIL_CURVE_RUNS");
+    return wanted ? std::atoi(wanted) : 3;
+}
 
 // The map is drawn from the current second.
 void enterLevelOnMap(Game& game, int map) {
     while (Random::draw(kMaps) != map) game.clock.sleep(std::chrono::seconds(1));
     game.enterLevel();
+}
+
+// Up to the end of the level, including its special level if it has one. He fights with the guns
+// that his gold buys; a player who does not pay stops at his first death.
+std::vector<Player::Outcome> playFromFirstLaunch(int hour, Player::Skill skill, int lastLevel,
+                                                 bool isPaying) {
+    Game game{Game::NotLaunched{}};
+    game.clock.sleep(std::chrono::hours(hour));
+    game.launch();
+    Player player(game, Player::Tactics::Fight, skill, hour + 1);
+    if (isPaying) player.payToGoOn();
+    player.leaveMenu();
+    std::vector<Player::Outcome> outcomes;
+    while (game.stored(StoredKey::kLevel) <= lastLevel && !Test::HasFatalFailure()) {
+        outcomes.push_back(player.playLevel());
+        if (!outcomes.back().isCleared) break;
+        player.visitShop();
+    }
+    if (!isPaying) {
+        EXPECT_THAT(game.activity.calls, Not(Contains(StartsWith("pay("))));
+    }
+    return outcomes;
+}
+
+// 1, 2, 3, 4, 5, 5 again as a special level, 6, ...
+struct Stage {
+    int level;
+    bool isSpecial;
+};
+Stage stage(int index) {
+    const int round = index / 6, place = index % 6;
+    return {round * 5 + std::min(place, 4) + 1, place == 5};
 }
 
 }  // namespace
@@ -79,5 +121,52 @@ TEST(Balance, EachKindOfSpecialLevelCanBeWonWithANewSubmachineGun) {
         EXPECT_TRUE(outcome.isCleared);
         EXPECT_GT(outcome.goldEarned, 0);
         EXPECT_TRUE(game.waitUntil([&] { return game.stored(StoredKey::kLevel) == 6; }));
+    }
+}
+
+// The slower player has a slower eye and hand than the fighter, and misses now and then.
+TEST(Balance, ANewcomerLearnsOnLevelOneAndMostClearTheFirstFive) {
+    int clearedFirst = 0, clearedFive = 0;
+    for (int hour = 0; hour < kFirstLaunches; ++hour) {
+        const std::vector<Player::Outcome> outcomes =
+            playFromFirstLaunch(hour, Player::kCasual, 5, false);
+        clearedFirst += outcomes.front().isCleared;
+        clearedFive += outcomes.size() == 6 && outcomes.back().isCleared;
+    }
+    EXPECT_EQ(clearedFirst, kFirstLaunches);
+    EXPECT_GE(clearedFive, kFirstLaunches - 2);
+}
+
+// Paying to go on after a death, so that every level is measured. A special level is a game of its
+// own, and is not held to the curve.
+class Curve : public TestWithParam<std::pair<const char*, Player::Skill>> {};
+INSTANTIATE_TEST_SUITE_P(Balance, Curve,
+                         Values(std::pair{"fighter", Player::kPractised},
+                                std::pair{"newcomer", Player::kCasual}),
+                         [](const auto& player) { return std::string(player.param.first); });
+
+TEST_P(Curve, NoLevelTakesTwiceAsLongAsTheOneBefore) {
+    constexpr int kLastLevel = 15, kStages = kLastLevel + kLastLevel / 5;
+    const int runs = curveRuns();
+    std::vector<float> seconds(kStages);
+    std::vector<int> deaths(kStages);
+    for (int run = 0; run < runs; ++run) {
+        const auto outcomes = playFromFirstLaunch(run, GetParam().second, kLastLevel, true);
+        ASSERT_EQ(outcomes.size(), kStages);
+        for (int i = 0; i < kStages; ++i) {
+            seconds[i] += outcomes[i].seconds / runs;
+            deaths[i] += outcomes[i].deaths;
+        }
+    }
+
+    std::cout << GetParam().first << " over " << runs << " runs: level, seconds, deaths\n";
+    for (int i = 0; i < kStages; ++i) {
+        std::cout << stage(i).level << (stage(i).isSpecial ? " special" : "") << "\t"
+                  << static_cast<int>(seconds[i]) << "\t" << deaths[i] << "\n";
+    }
+    for (int i = 1, before = 0; i < kStages; ++i) {
+        if (stage(i).isSpecial) continue;
+        EXPECT_LE(seconds[i], 2 * seconds[before]) << "level " << stage(i).level;
+        before = i;
     }
 }

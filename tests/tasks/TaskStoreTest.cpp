@@ -15,7 +15,7 @@ using namespace TaskColumn;
 
 namespace {
 
-constexpr int kShippedRows = 46;
+constexpr int kShippedRows = 47;
 
 TaskManager& tasks() { return *TaskManager::getInstance(); }
 int rowCount(const Game& game) { return askTaskTable(game, "select count(*) from taskinfo"); }
