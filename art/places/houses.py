@@ -16,6 +16,13 @@ WIDTH, HEIGHT = 480, 400  # the roofs stay below 304 above the doorsill, inside 
 APRON = 16  # how far a picture reaches below its doorsill
 DOOR_WIDTH, DOOR_HEIGHT = 110, 164
 LEAF_WIDTH = DOOR_WIDTH // 2
+# By kind of house, the doorway that a tap and the hunter's stand are measured against: the door with its posts
+# and lintel, and beside them as far as a hunter still seems to stand before the door. The game hangs the leaves of
+# a moving door at the doorway's edges, and the inn's swing open beyond them, so its doorway keeps to its posts.
+# It reaches as far below the sill as above the door, so that its middle, where the room's light is laid, is the
+# door's.
+DOORWAY_WIDTHS = {1: 200, 2: 152, 3: 200}
+DOORWAY_MARGIN = 18  # below the sill, and above the door
 
 
 def plank_leaf(c):
@@ -218,8 +225,11 @@ def light(furniture, lit):
     return c
 
 
-def leaf_frame(leaf, width, mirror):
-    c = Canvas(width, DOOR_HEIGHT, (0, 0))
+def leaf_frame(leaf, width, mirror, kind, outside):
+    """A leaf with clear room on its `outside` ("left" or "right"), so that hung at the doorway's edge it lies over
+    the leaf drawn on the house."""
+    room = (DOORWAY_WIDTHS[kind] - DOOR_WIDTH) // 2
+    c = Canvas(width + room, DOOR_HEIGHT, (room if outside == "left" else 0, 0))
     c.put(leaf, width if mirror else 0, mirror=mirror)
     return c
 
@@ -230,7 +240,7 @@ for kind, (build, furniture) in enumerate(((cabin, props.sack), (inn, props.barr
     frame(f"door{kind}_yellow.png")(partial(light, furniture, True))
     frame(f"door{kind}_black.png")(partial(light, furniture, False))
 
-frame("door1_right.png")(partial(leaf_frame, plank_leaf, DOOR_WIDTH, False))
+frame("door1_right.png")(partial(leaf_frame, plank_leaf, DOOR_WIDTH, False, 1, "right"))
 for kind, leaf in ((2, panelled_leaf), (3, iron_leaf)):
-    frame(f"door{kind}_left.png")(partial(leaf_frame, leaf, LEAF_WIDTH, False))
-    frame(f"door{kind}_right.png")(partial(leaf_frame, leaf, LEAF_WIDTH, True))
+    frame(f"door{kind}_left.png")(partial(leaf_frame, leaf, LEAF_WIDTH, False, kind, "left"))
+    frame(f"door{kind}_right.png")(partial(leaf_frame, leaf, LEAF_WIDTH, True, kind, "right"))

@@ -26,6 +26,45 @@ void tapDoor(Game& game, float beside = 0) {
     game.tap(doorway.centre() + Vec2{mapOf(game).x(), 0});
 }
 
+// Where a house draws its door, from the middle of the sill: the leaves, 110 by 164, within posts
+// and under a lintel as wide and as high as its kind's frame. The sill is 16 pixels above the
+// lower edge of the house's picture.
+struct Doorway {
+    Vec2 sill;
+    float halfWidth, top;
+};
+Doorway doorwayOf(const Door& door) {
+    constexpr std::pair<float, float> kFrames[] = {{80, 184}, {74, 178}, {88, 180}};
+    const std::string& picture = door.pictureName();
+    const auto [halfWidth, top] = kFrames[picture[picture.size() - 5] - '1'];
+    return {{door.bounds().midX(), door.bounds().bottom() + 16}, halfWidth, top};
+}
+
+Vec2 onScreen(const Game& game, Vec2 onMap) { return onMap + Vec2{mapOf(game).x(), 0}; }
+
+// Returns whether it took him in, and if so lets him out again.
+bool tapTakesHimIn(Game& game, Vec2 onMap) {
+    game.tap(onScreen(game, onMap));
+    if (!game.role()->getIsEnterHouse()) return false;
+    game.wait(0.5f);
+    game.tap(Vec2{480, 400});
+    EXPECT_TRUE(game.waitUntil([&] { return !game.role()->isIndoors(); }, 1));
+    return true;
+}
+
+// On each normal map in turn, with a hunter whom nothing hurts.
+void forEveryDoor(const std::function<void(Game&, const Door&)>& visit) {
+    for (int map = 0; map < Game::kNormalMaps; ++map) {
+        Game game(Save{});
+        game.enterLevelOnMap(map);
+        game.role()->setInvincible(true);
+        for (const Door* door : game.all<Door>()) {
+            SCOPED_TRACE(mapOf(game).path() + " " + door->getDoorName());
+            visit(game, *door);
+        }
+    }
+}
+
 TEST(Level, OpensWithItsTitleAndWakesTheControlsAfterIt) {
     Game game(Save().level(12));
     startLevel();
@@ -170,7 +209,7 @@ TEST(Houses, HeEntersTheDoorHeStandsAtAndLeavesByATapAnywhere) {
     Game game(Save{});
     game.enterLevel();
     const Role& hunter = *game.role();
-    tapDoor(game, 100);
+    tapDoor(game, 120);
     EXPECT_FALSE(hunter.isIndoors());
 
     tapDoor(game);
@@ -185,6 +224,56 @@ TEST(Houses, HeEntersTheDoorHeStandsAtAndLeavesByATapAnywhere) {
     EXPECT_FALSE(hunter.isIndoors());
     game.wait(2.6f);
     EXPECT_FALSE(game.topmost<GiftEffectNode>());
+}
+
+TEST(Houses, EveryDoorOpensToATapOnItOrItsFrameWhereverHeStandsBeforeThem) {
+    forEveryDoor([](Game& game, const Door& door) {
+        const auto [sill, halfWidth, top] = doorwayOf(door);
+        const auto expectToOpen = [&](float stand, Vec2 spot) {
+            game.role()->setX(sill.x + stand);
+            game.step();
+            EXPECT_TRUE(tapTakesHimIn(game, sill + spot))
+                << "standing at " << stand << ", tapping " << spot.x << ", " << spot.y;
+        };
+        for (const float stand : {-halfWidth, -55.0f, 0.0f, 55.0f, halfWidth}) {
+            expectToOpen(stand, {0, 82});
+        }
+        // The leaves' corners, the lintel's ends and middle, and the sill.
+        const float edge = halfWidth - 4;
+        for (const Vec2 spot : {Vec2{-52, 3},
+                                {52, 3},
+                                {-52, 161},
+                                {52, 161},
+                                {-edge, top - 4},
+                                {0, top - 4},
+                                {edge, top - 4},
+                                {0, -8}}) {
+            expectToOpen(0, spot);
+        }
+    });
+}
+
+// He taps as he walks up, or while the view still eases over after he has turned round.
+TEST(Houses, EveryDoorOpensToATapWhileHeOrTheViewIsStillMoving) {
+    forEveryDoor([](Game& game, const Door& door) {
+        const Role& hunter = *game.role();
+        const auto [sill, halfWidth, top] = doorwayOf(door);
+        const Vec2 middle = sill + Vec2{0, 82};
+        game.role()->setX(sill.x - halfWidth - 50);
+        game.hold(Right);
+        ASSERT_TRUE(game.waitUntil([&] { return hunter.x() > sill.x - halfWidth + 10; }, 1));
+        EXPECT_TRUE(tapTakesHimIn(game, middle)) << "walking up";
+        game.release(Right);
+
+        game.role()->setX(sill.x);
+        game.wait(0.5f);
+        game.press(Left);
+        const float view = mapOf(game).x();
+        game.step();
+        ASSERT_NE(mapOf(game).x(), view);
+        EXPECT_TRUE(tapTakesHimIn(game, middle)) << "turned round";
+        game.press(Right);
+    });
 }
 
 TEST(Houses, AGiftAddsWhatItShowsToWhatIsLeft) {

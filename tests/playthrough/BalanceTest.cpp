@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "core/Random.h"
 #include "core/StoredKeys.h"
 #include "support/Player.h"
 
@@ -13,19 +12,12 @@ using namespace testing;
 
 namespace {
 
-constexpr int kMaps = 4;
 constexpr int kFirstLaunches = 20;  // for the newcomer's first hour
 
 // The runs that the curve is measured over: a few in a test run, 20 or so when measured by hand.
 int curveRuns() {
     const char* wanted = std::getenv("FANGTRAIL_CURVE_RUNS");
     return wanted ? std::atoi(wanted) : 3;
-}
-
-// The map is drawn from the current second.
-void enterLevelOnMap(Game& game, int map) {
-    while (Random::draw(kMaps) != map) game.clock.sleep(std::chrono::seconds(1));
-    game.enterLevel();
 }
 
 // Up to the end of the level, including its special level if it has one. He fights with the guns
@@ -83,11 +75,11 @@ TEST_P(FirstLaunchAtHour, AFighterClearsFiveLevelsOnEarnedGoldInAMinuteOrTwoEach
 }
 
 TEST(Balance, HoldingTheRightArrowIsFatalByLevelTwo) {
-    for (int map = 0; map < kMaps; ++map) {
+    for (int map = 0; map < Game::kNormalMaps; ++map) {
         SCOPED_TRACE(map);
         Game game{Save()};
         Player runner(game, Player::Tactics::Run);
-        enterLevelOnMap(game, map);
+        game.enterLevelOnMap(map);
         if (runner.playLevel().isCleared) {
             runner.visitShop();
             EXPECT_FALSE(runner.playLevel().isCleared);

@@ -121,6 +121,12 @@ bool Game::waitUntil(const std::function<bool()>& condition, float seconds) {
 
 void Game::enterLevel() { enterScene(true, false); }
 
+void Game::enterLevelOnMap(int map) {
+    // The map is drawn from the current second.
+    while (Random::draw(kNormalMaps) != map) clock.sleep(std::chrono::seconds(1));
+    enterLevel();
+}
+
 void Game::enterSpecialLevel(SPECIAL_LEVEL_PATTEN kind) {
     // The kind is drawn from the current second.
     while (Random::draw(3) != kind) clock.sleep(std::chrono::seconds(1));

@@ -72,6 +72,9 @@ public:
     // --- Short cuts past the menu and the loading scene. Each returns when the controls are live.
 
     void enterLevel();
+    // On the normal map of that number, 0 to kNormalMaps - 1.
+    void enterLevelOnMap(int map);
+    static constexpr int kNormalMaps = 4;
     // The stored level must be a multiple of 5.
     void enterSpecialLevel(SPECIAL_LEVEL_PATTEN kind);
     void enterShop();
