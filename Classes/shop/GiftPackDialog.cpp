@@ -1,5 +1,7 @@
 #include "shop/GiftPackDialog.h"
 
+#include <utility>
+
 #include "core/PayTools.h"
 #include "core/Toast.h"
 #include "engine/base/Log.h"
@@ -31,6 +33,7 @@ void GiftPackDialog::onEnter() {
 void GiftPackDialog::onExit() {
     m_checkout.close();
     Layer::onExit();
+    if (const DialogCallback gone = std::exchange(m_goneCallback, nullptr)) gone();
 }
 
 void GiftPackDialog::eventListenerCallBack(const Event& event) {

@@ -17,6 +17,8 @@ public:
     void setpaySuccessCallBack(PaySuccessCallback callback) { m_payCallback = std::move(callback); }
 
     void setCloseCallBcke(DialogCallback callback) { setCloseCallBack(std::move(callback)); }
+    // Runs once, as the pack leaves the stage: closed, bought, or taken away with its host.
+    void setGoneCallback(DialogCallback callback) { m_goneCallback = std::move(callback); }
 
 protected:
     struct Pack {
@@ -39,6 +41,6 @@ protected:
 private:
     Checkout m_checkout;
     GiftFrameDialog* m_pFrame = nullptr;
-    DialogCallback m_closeCallback;
+    DialogCallback m_closeCallback, m_goneCallback;
     PaySuccessCallback m_payCallback;
 };

@@ -49,8 +49,16 @@ void OfferListDialog::show_row(Handle<Sprite> row) {
     m_pPanel->addAt(row, {m_pPanel->width() / 2, m_pPanel->height() - drop}, anchors::kTop);
 }
 
+// The pack's board is narrower than this dialog's, so the rows only come up once it has gone.
 void OfferListDialog::embed(Handle<GiftPackDialog> pack) {
-    if (add(pack, kGiftPackZ)) pack->setOkCallBack([] {});
+    if (!add(pack, kGiftPackZ)) return;
+    pack->setOkCallBack([] {});
+    m_pPanel->setVisible(false);
+    pack->setGoneCallback([this] {
+        if (!isOnStage()) return;
+        m_pPanel->setVisible(true);
+        pop_in(m_pPanel, f_popInScale);
+    });
 }
 
 void OfferListDialog::pay(POINTID point, bool byGold) {

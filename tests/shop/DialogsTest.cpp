@@ -26,6 +26,28 @@ TEST(Dialogs, TheJavaSideHearsOfEachOpeningAndOfEachCloseButton) {
                                                  "pay(101)", "pay(101)"));
 }
 
+// The pack's board is the narrower: the host's rows and close button must not show round it.
+TEST(Dialogs, AHostsRowsComeUpOnlyOnceItsPackHasGone) {
+    const struct {
+        const char *button, *row;
+        bool buysThePack;
+    } cases[] = {{kGoldButton, "buy_gold_price_1.png", false},
+                 {kBulletButton, "price_shouqiang.png", false},
+                 {kBulletButton, "price_shouqiang.png", true}};
+    for (const auto& host : cases) {
+        SCOPED_TRACE(host.button);
+        Game game{Save()};
+        game.enterLevel();
+        game.tap(host.button);
+        EXPECT_FALSE(game.shows(host.row));
+        EXPECT_EQ(game.findAll(kCloseButton).size(), 1u);
+        host.buysThePack ? payAndSucceed(game) : game.tap(kCloseButton);
+        game.wait(0.8f);
+        EXPECT_TRUE(game.shows(host.row));
+        EXPECT_EQ(openDialogs(), 1);
+    }
+}
+
 TEST(Dialogs, BulletRowsListTheCarriedGunsFirstAndDeliverPastTheCap) {
     Game game(Save().gold(5000).gun(WEAPON_JIGUANQIANG, 998));
     game.enterLevel();

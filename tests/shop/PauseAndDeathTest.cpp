@@ -137,7 +137,7 @@ TEST(Pause, ThePanelTakesEveryTouchThatLandsOnIt) {
     game.enterLevel();
     game.tap(kGoldButton);
     game.pressBack();
-    for (const char* beneath : {kCloseButton, kPayButton, "buy_gold_price_1.png"}) {
+    for (const char* beneath : {kCloseButton, kPayButton}) {
         game.tap(Game::centreOf(*game.find(beneath)));
         EXPECT_EQ(openDialogs(), 2) << beneath;
     }
