@@ -52,7 +52,7 @@ DAILY_TASKS = [
 # Passing levels 1, 2 and 3 pays the way to the shotgun after level 1 and to the submachine gun after level 2,
 # with what those levels earn; level 2's row comes last, since the rows before it keep their places.
 ACHIEVEMENTS = [
-    ("通过第1关", REACH_LEVEL, 0, 1, GOLD_AND_BULLETS, 600, 100),
+    ("通过第1关", REACH_LEVEL, 0, 1, GOLD_AND_BULLETS, 800, 100),
     ("通过第3关", REACH_LEVEL, 0, 3, GOLD_AND_BULLETS, 400, 100),
     ("通过第5关", REACH_LEVEL, 0, 5, GOLD, 1000),
     ("通过第50关", REACH_LEVEL, 0, 50, GOLD_AND_BULLETS, 1500, 300),  # reloads the counter: keep it the highest
@@ -69,7 +69,7 @@ ACHIEVEMENTS = [
     ("累计获得20000金币", TOTAL_GOLD, 0, 20000, GOLD, 1500),
     ("通过第15关", REACH_LEVEL, 0, 15, GOLD_AND_BULLETS, 800, 80),
     ("通过第30关", REACH_LEVEL, 0, 30, GOLD_AND_BULLETS, 1200, 150),
-    ("通过第2关", REACH_LEVEL, 0, 2, GOLD, 700),
+    ("通过第2关", REACH_LEVEL, 0, 2, GOLD, 1000),
 ]
 
 

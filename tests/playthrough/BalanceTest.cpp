@@ -125,6 +125,8 @@ TEST(Balance, ANewcomerLearnsOnLevelOneAndMostClearTheFirstFive) {
         clearedFirst += outcomes.front().isCleared;
         clearedFive += outcomes.size() == 6 && outcomes.back().isCleared;
     }
+    std::cout << "Of " << kFirstLaunches << " first launches the newcomer cleared level 1 in "
+              << clearedFirst << ", and levels 1 to 5 in " << clearedFive << "\n";
     EXPECT_EQ(clearedFirst, kFirstLaunches);
     EXPECT_GE(clearedFive, kFirstLaunches - 2);
 }

@@ -20,10 +20,10 @@ TEST(Shop, SellsAndUpgradesAtRisingPrices) {
         int levelAfterThree, recordId;
     } kProducts[] = {
         {"shop_shouqiang.png", "shouqiang_level_tag", {700, 800, 900, 1000}, 4, 14},
-        {"shop_penzi.png", "penzi_level_tag", {800, 800, 1100, 1200}, 3, 15},
+        {"shop_penzi.png", "penzi_level_tag", {1000, 800, 1100, 1200}, 3, 15},
         {"shop_chongfengqiang.png",
          "chongfengqiang_level_num_tag",
-         {1200, 1700, 1820, 1940},
+         {1500, 1700, 1820, 1940},
          3,
          16},
         {"shop_gouzi.png", "cold_steel_level_tag", {750, 850, 950, 1050}, 4, 15},
@@ -77,12 +77,12 @@ TEST(Shop, WhatCannotBeImprovedCostsNothing) {
 }
 
 TEST(Shop, TooLittleGoldOpensTheGoldDialogWithoutPausing) {
-    Game game(Save().gold(799));
+    Game game(Save().gold(999));
     game.enterShop();
     game.tap("shop_penzi.png");
     EXPECT_TRUE(game.topmost<BuyGoldDialog>());
     EXPECT_TRUE(isPlaying(game));
-    EXPECT_EQ(game.gold(), 799);
+    EXPECT_EQ(game.gold(), 999);
 }
 
 TEST(Shop, TheMachineGunCostsMoneyAndOnlyItsUpgradeCountsForTheTasks) {
