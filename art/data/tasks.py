@@ -50,11 +50,12 @@ DAILY_TASKS = [
 
 # Only REACH_LEVEL and OWN_GUN may have several rows: of any other kind just the first advances.
 # Passing levels 1, 2 and 3 pays the way to the shotgun after level 1 and to the submachine gun after level 2,
-# with what those levels earn; level 2's row comes last, since the rows before it keep their places.
+# with what those levels earn; level 2's row comes last, since the rows before it keep their places. Level 5's
+# pays for the submachine gun's first upgrades, which level 10's tougher dinosaurs call for.
 ACHIEVEMENTS = [
     ("通过第1关", REACH_LEVEL, 0, 1, GOLD_AND_BULLETS, 800, 100),
     ("通过第3关", REACH_LEVEL, 0, 3, GOLD_AND_BULLETS, 400, 100),
-    ("通过第5关", REACH_LEVEL, 0, 5, GOLD, 1000),
+    ("通过第5关", REACH_LEVEL, 0, 5, GOLD, 2000),
     ("通过第50关", REACH_LEVEL, 0, 50, GOLD_AND_BULLETS, 1500, 300),  # reloads the counter: keep it the highest
     ("猎杀1000只恐龙", KILL, 1, 1000, GOLD_AND_BULLETS, 1500, 200),
     ("猎杀300只暴龙", KILL, 2, 300, GOLD, 1000),
