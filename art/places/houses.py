@@ -14,20 +14,23 @@ from places.surfaces import beam, boards, claw_marks, crack, masonry, rivets, sh
 
 WIDTH, HEIGHT = 480, 400  # the roofs stay below 304 above the doorsill, inside a screen 432 high
 APRON = 16  # how far a picture reaches below its doorsill
-DOOR_WIDTH, DOOR_HEIGHT = 110, 164
-LEAF_WIDTH = DOOR_WIDTH // 2
-# By kind of house, the doorway that a tap and the hunter's stand are measured against: the door with its posts
-# and lintel, and beside them as far as a hunter still seems to stand before the door. The game hangs the leaves of
-# a moving door at the doorway's edges, and the inn's swing open beyond them, so its doorway keeps to its posts.
+DOOR_HEIGHT = 164
+DOOR_WIDTHS = {1: 110, 2: 176, 3: 110}  # by kind of house: the cabin, the inn, the depot
+LEAF_WIDTH = DOOR_WIDTHS[1] // 2  # of the depot's double door
+INN_LEAF = DOOR_WIDTHS[2] // 2
+# The doorway that a tap and the hunter's stand are measured against: the door with its posts and lintel, and
+# beside them as far as a hunter still seems to stand before the door. The game hangs the leaves of a moving door
+# at the doorway's edges. The inn's swing open beyond them, so its door is wide enough for its posts to reach them,
+# and the open leaves fold back against the posts.
 # It reaches as far below the sill as above the door, so that its middle, where the room's light is laid, is the
 # door's.
-DOORWAY_WIDTHS = {1: 200, 2: 152, 3: 200}
+DOORWAY_WIDTH = 200
 DOORWAY_MARGIN = 18  # below the sill, and above the door
 
 
 def plank_leaf(c):
-    with c.solid(box(0, 0, DOOR_WIDTH, DOOR_HEIGHT), RED, 3):
-        boards(c, 0, 0, DOOR_WIDTH, DOOR_HEIGHT, RED.toward(WOOD.base, 0.3))
+    with c.solid(box(0, 0, DOOR_WIDTHS[1], DOOR_HEIGHT), RED, 3):
+        boards(c, 0, 0, DOOR_WIDTHS[1], DOOR_HEIGHT, RED.toward(WOOD.base, 0.3))
         beam(c, 12, 128, 98, 36, 15, WOOD)
         for y in (30, 134):
             beam(c, 4, y, 106, y, 17, WOOD, nails=True)
@@ -38,15 +41,16 @@ def plank_leaf(c):
 
 
 def panelled_leaf(c):
-    paint = RED.toward(DARK_WOOD.base, 0.2)
-    with c.solid(box(0, 0, LEAF_WIDTH, DOOR_HEIGHT), paint, 3):
-        with c.solid("M10,74V30Q10,12 27,12T45,30V74Z", paint.toward(INK, 0.2), 1.8, -3, 0):
-            for y in range(22, 74, 8):
-                c.line(f"M8,{y}h40", paint.light, 2.4)
-        c.shape(box(10, 102, 35, 42, 3), paint, 1.8, -3, -2)
-        c.shape(polygon((27, 111), (36, 123), (27, 135), (18, 123)), BRASS, 1.4, 2, 1)
-        c.shape(box(0, 152, LEAF_WIDTH, 12), BRASS, 1.6, 3, 1.5)
-    c.shape(ellipse(45, 88, 5), BRASS, 1.6, 2, 1.5)
+    paint, w = RED.toward(DARK_WOOD.base, 0.2), INN_LEAF
+    with c.solid(box(0, 0, w, DOOR_HEIGHT), paint, 3):
+        with c.solid(f"M12,76V34Q12,12 {w / 2},12T{w - 12},34V76Z", paint.toward(INK, 0.2), 1.8, -3, 0):
+            for y in range(22, 76, 8):
+                c.line(f"M8,{y}h{w - 16}", paint.light, 2.4)
+        for x in (12, w / 2 + 4):
+            c.shape(box(x, 102, w / 2 - 16, 42, 3), paint, 1.8, -3, -2)
+            c.shape(polygon((x + 14, 111), (x + 23, 123), (x + 14, 135), (x + 5, 123)), BRASS, 1.4, 2, 1)
+        c.shape(box(0, 152, w, 12), BRASS, 1.6, 3, 1.5)
+    c.shape(ellipse(w - 11, 90, 5.5), BRASS, 1.6, 2, 1.5)
 
 
 def iron_leaf(c):
@@ -61,11 +65,11 @@ def iron_leaf(c):
     c.cord("M45,78h-7v26h7", BRASS.base, 3.5)
 
 
-def _door(c, leaf, double):
+def _door(c, leaf, double, width=DOOR_WIDTHS[1]):
     with c.own_dice():
-        c.put(leaf, -LEAF_WIDTH, -DOOR_HEIGHT)
+        c.put(leaf, -width / 2, -DOOR_HEIGHT)
     if double:
-        c.put(leaf, LEAF_WIDTH, -DOOR_HEIGHT, mirror=True)
+        c.put(leaf, width / 2, -DOOR_HEIGHT, mirror=True)
 
 
 def window(c, lit, shutter=TEAL, width=56, height=62):
@@ -144,11 +148,14 @@ def inn(c, lit):
     c.line("M-9,-287h18M0,-296v18", DARK_WOOD.base, 2.5)
     # Low enough to stay below the purse of a screen 432 high.
     c.put(signboard, 0, -231, rotate=-2, words=WORDS["inn"], width=160, size=26, colour=BRASS.light)
+    # The door takes the whole front between the corner boards once its leaves swing out, so the windows are
+    # upstairs, beside the sign.
     for side in (-1, 1):
         beam(c, side * 172, 0, side * 172, -262, 14, TEAL)
-        beam(c, side * 62, 0, side * 62, -170, 14, BONE)
-        c.put(window, side * 117, -104, lit=lit, shutter=RED, width=44)
-    beam(c, -74, -171, 74, -171, 14, BONE)
+        beam(c, side * 93, 0, side * 93, -170, 12, BONE)
+        c.put(window, side * 128, -240, 0.66, lit=lit, shutter=RED, width=44, height=40)
+    beam(c, -99, -171, 99, -171, 14, BONE)
+    c.put(props.wanted_poster, -147, -104, 0.8, -4)
     edges = steps(-1, 1, 2 / 13)
     for i, (a, b) in enumerate(zip(edges, edges[1:])):
         stripe = f"M{a * 180},-210H{b * 180}L{b * 210},-186v8Q{(a + b) * 105},-164 {a * 210},-178v-8Z"
@@ -159,7 +166,8 @@ def inn(c, lit):
     c.put(plants.broadleaf, -192, -36, 0.5)
     c.put(props.pot, -192, 6, 0.8)
     c.put(props.sack, 186, 6)
-    _door(c, panelled_leaf, True)
+    c.put(props.barrel, 146, 5, 0.6)
+    _door(c, panelled_leaf, True, DOOR_WIDTHS[2])
 
 
 def depot(c, lit):
@@ -195,7 +203,7 @@ def depot(c, lit):
     _door(c, iron_leaf, True)
 
 
-def house(build, lit):
+def house(build, lit, door_width):
     """The whole picture. A closed house is dimmed and cooled as if by dusk."""
     c = Canvas(WIDTH, HEIGHT, (WIDTH / 2, HEIGHT - APRON))
     c.fill(ellipse(0, 3, 228, 11), SHADOW)
@@ -204,19 +212,24 @@ def house(build, lit):
               '.56 .16 .04 0 0  .08 .64 .05 0 0  .08 .14 .62 0 .03  0 0 0 1 0"/></filter>')
     c.raw("<g>" if lit else '<g filter="url(#dusk)">')
     build(c, lit)
-    c.shape(c.cobble(-72, 0, 144, 11), STONE, shade=3)
+    c.shape(c.cobble(-door_width / 2 - 17, 0, door_width + 34, 11), STONE, shade=3)
     c.raw("</g>")
     return c
 
 
-def light(furniture, lit):
+def light(furniture, lit, width):
     """The room behind the door: lamplit, or dark once it has been raided."""
-    c = Canvas(DOOR_WIDTH, DOOR_HEIGHT, (LEAF_WIDTH, DOOR_HEIGHT))
-    opening = box(-LEAF_WIDTH, -DOOR_HEIGHT, DOOR_WIDTH, DOOR_HEIGHT)
+    half = width / 2
+    c = Canvas(width, DOOR_HEIGHT, (half, DOOR_HEIGHT))
+    opening = box(-half, -DOOR_HEIGHT, width, DOOR_HEIGHT)
     centre, rim = (BONE.light, ORANGE.light) if lit else (IRON.shade, GLOOM)
     c.fill(opening, c.gradient((0, centre), (1, rim), radial=True))
-    c.fill(box(-LEAF_WIDTH, -30, DOOR_WIDTH, 30), BRASS.base if lit else IRON.shade)
-    c.line("M-34,-30l-18,30M-11,-30l-6,30M11,-30l6,30M34,-30l18,30M-55,-30h110", tint(INK, 0.3), 1.5)
+    c.fill(box(-half, -30, width, 30), BRASS.base if lit else IRON.shade)
+    # Floorboards running back into the room.
+    spread = width / DOOR_WIDTHS[1]
+    planks = "".join(f"M{x * spread:g},-30l{lean * spread:g},30" for x, lean in ((-34, -18), (-11, -6), (11, 6),
+                                                                                  (34, 18)))
+    c.line(f"{planks}M{-half:g},-30h{width}", tint(INK, 0.3), 1.5)
     if lit:
         c.put(furniture, 0, -24, 0.8)
     c.put(props.lantern, 0, -DOOR_HEIGHT, lit=lit)
@@ -228,19 +241,19 @@ def light(furniture, lit):
 def leaf_frame(leaf, width, mirror, kind, outside):
     """A leaf with clear room on its `outside` ("left" or "right"), so that hung at the doorway's edge it lies over
     the leaf drawn on the house."""
-    room = (DOORWAY_WIDTHS[kind] - DOOR_WIDTH) // 2
+    room = (DOORWAY_WIDTH - DOOR_WIDTHS[kind]) // 2
     c = Canvas(width + room, DOOR_HEIGHT, (room if outside == "left" else 0, 0))
     c.put(leaf, width if mirror else 0, mirror=mirror)
     return c
 
 
 for kind, (build, furniture) in enumerate(((cabin, props.sack), (inn, props.barrel), (depot, props.strongbox)), 1):
-    picture(f"map/door/door_open{kind}.png")(partial(house, build, True))
-    picture(f"map/door/door_closed{kind}.png")(partial(house, build, False))
-    frame(f"door{kind}_yellow.png")(partial(light, furniture, True))
-    frame(f"door{kind}_black.png")(partial(light, furniture, False))
+    picture(f"map/door/door_open{kind}.png")(partial(house, build, True, DOOR_WIDTHS[kind]))
+    picture(f"map/door/door_closed{kind}.png")(partial(house, build, False, DOOR_WIDTHS[kind]))
+    frame(f"door{kind}_yellow.png")(partial(light, furniture, True, DOOR_WIDTHS[kind]))
+    frame(f"door{kind}_black.png")(partial(light, furniture, False, DOOR_WIDTHS[kind]))
 
-frame("door1_right.png")(partial(leaf_frame, plank_leaf, DOOR_WIDTH, False, 1, "right"))
+frame("door1_right.png")(partial(leaf_frame, plank_leaf, DOOR_WIDTHS[1], False, 1, "right"))
 for kind, leaf in ((2, panelled_leaf), (3, iron_leaf)):
-    frame(f"door{kind}_left.png")(partial(leaf_frame, leaf, LEAF_WIDTH, False, kind, "left"))
-    frame(f"door{kind}_right.png")(partial(leaf_frame, leaf, LEAF_WIDTH, True, kind, "right"))
+    frame(f"door{kind}_left.png")(partial(leaf_frame, leaf, DOOR_WIDTHS[kind] // 2, False, kind, "left"))
+    frame(f"door{kind}_right.png")(partial(leaf_frame, leaf, DOOR_WIDTHS[kind] // 2, True, kind, "right"))

@@ -40,8 +40,8 @@ class Street:
             self.markers += [
                 Marker("house", name, x - houses.WIDTH // 2, KERB - houses.APRON, houses.WIDTH, houses.HEIGHT,
                        {"house_img": f"house{kind}"}),
-                Marker("doors", f"door_{number}", x - houses.DOORWAY_WIDTHS[kind] // 2, KERB - houses.DOORWAY_MARGIN,
-                       houses.DOORWAY_WIDTHS[kind], houses.DOOR_HEIGHT + 2 * houses.DOORWAY_MARGIN, {"belong": name}),
+                Marker("doors", f"door_{number}", x - houses.DOORWAY_WIDTH // 2, KERB - houses.DOORWAY_MARGIN,
+                       houses.DOORWAY_WIDTH, houses.DOOR_HEIGHT + 2 * houses.DOORWAY_MARGIN, {"belong": name}),
             ]
 
     def way_out(self, post, height=TIMBER_HEIGHT):

@@ -26,18 +26,19 @@ void tapDoor(Game& game, float beside = 0) {
     game.tap(doorway.centre() + Vec2{mapOf(game).x(), 0});
 }
 
-// Where a house draws its door, from the middle of the sill: the leaves, 110 by 164, within posts
-// and under a lintel as wide and as high as its kind's frame. The sill is 16 pixels above the
-// lower edge of the house's picture.
+// Where a house draws its door, from the middle of the sill: leaves 164 high that reach its kind's
+// leaf edge to either side, within posts and under a lintel as wide and as high as its kind's
+// frame. The sill is 16 pixels above the lower edge of the house's picture.
 struct Doorway {
     Vec2 sill;
-    float halfWidth, top;
+    float leafEdge, halfWidth, top;
 };
+
 Doorway doorwayOf(const Door& door) {
-    constexpr std::pair<float, float> kFrames[] = {{80, 184}, {74, 178}, {88, 180}};
+    constexpr std::array<float, 3> kFrames[] = {{55, 80, 184}, {88, 99, 178}, {55, 88, 180}};
     const std::string& picture = door.pictureName();
-    const auto [halfWidth, top] = kFrames[picture[picture.size() - 5] - '1'];
-    return {{door.bounds().midX(), door.bounds().bottom() + 16}, halfWidth, top};
+    const auto [leafEdge, halfWidth, top] = kFrames[picture[picture.size() - 5] - '1'];
+    return {{door.bounds().midX(), door.bounds().bottom() + 16}, leafEdge, halfWidth, top};
 }
 
 Vec2 onScreen(const Game& game, Vec2 onMap) { return onMap + Vec2{mapOf(game).x(), 0}; }
@@ -228,7 +229,7 @@ TEST(Houses, HeEntersTheDoorHeStandsAtAndLeavesByATapAnywhere) {
 
 TEST(Houses, EveryDoorOpensToATapOnItOrItsFrameWhereverHeStandsBeforeThem) {
     forEveryDoor([](Game& game, const Door& door) {
-        const auto [sill, halfWidth, top] = doorwayOf(door);
+        const auto [sill, leafEdge, halfWidth, top] = doorwayOf(door);
         const auto expectToOpen = [&](float stand, Vec2 spot) {
             game.role()->setX(sill.x + stand);
             game.step();
@@ -239,11 +240,11 @@ TEST(Houses, EveryDoorOpensToATapOnItOrItsFrameWhereverHeStandsBeforeThem) {
             expectToOpen(stand, {0, 82});
         }
         // The leaves' corners, the lintel's ends and middle, and the sill.
-        const float edge = halfWidth - 4;
-        for (const Vec2 spot : {Vec2{-52, 3},
-                                {52, 3},
-                                {-52, 161},
-                                {52, 161},
+        const float corner = leafEdge - 3, edge = halfWidth - 4;
+        for (const Vec2 spot : {Vec2{-corner, 3},
+                                {corner, 3},
+                                {-corner, 161},
+                                {corner, 161},
                                 {-edge, top - 4},
                                 {0, top - 4},
                                 {edge, top - 4},
@@ -257,7 +258,7 @@ TEST(Houses, EveryDoorOpensToATapOnItOrItsFrameWhereverHeStandsBeforeThem) {
 TEST(Houses, EveryDoorOpensToATapWhileHeOrTheViewIsStillMoving) {
     forEveryDoor([](Game& game, const Door& door) {
         const Role& hunter = *game.role();
-        const auto [sill, halfWidth, top] = doorwayOf(door);
+        const auto [sill, leafEdge, halfWidth, top] = doorwayOf(door);
         const Vec2 middle = sill + Vec2{0, 82};
         game.role()->setX(sill.x - halfWidth - 50);
         game.hold(Right);
