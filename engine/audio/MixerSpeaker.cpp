@@ -20,8 +20,8 @@ constexpr int kBufferSamples = 1024;  // 23 ms from a shot to its sound, at most
 constexpr int kEffectChannels = 32;
 constexpr int kAllChannels = -1;
 
-// Everything is mixed at half strength and made up afterwards, so that sounds piled on one another
-// are limited instead of clipped.
+// Everything is mixed at a quarter of its strength (12 dB down) and made up afterwards, so that
+// sounds piled on one another are limited instead of clipped.
 constexpr float kHeadroom = 0.25f;
 constexpr float kCeiling = 0.97f;         // of full scale
 constexpr float kReleaseSeconds = 0.08f;  // for the limiter to let go after a peak
