@@ -1,5 +1,7 @@
 #include "tasks/TaskTools.h"
 
+#include <map>
+
 #include "core/LocalVaribles.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -18,6 +20,52 @@ constexpr char kCreateTable[] =
 constexpr char kSelectAll[] = "select * from taskinfo";
 constexpr char kCannotOpen[] = "打开数据库失败,请查看原因";
 
+// A row's progress and state, as the write-back stores them.
+struct Progress {
+    int now;
+    bool isClaimable, isRewarded;
+};
+using ProgressById = std::map<int, Progress>;
+
+// A scan stops at the first page that it cannot read, so a damaged table is read from both ends.
+ProgressById salvage(Database& damaged) {
+    ProgressById found;
+    for (const char* query : {"select id, now, iscan, isget from taskinfo",
+                              "select id, now, iscan, isget from taskinfo order by rowid desc"}) {
+        Statement rows = damaged.prepare(query);
+        while (rows.nextRow()) {
+            found.try_emplace(rows.intAt(0),
+                              Progress{rows.intAt(1), rows.intAt(2) > 0, rows.intAt(3) > 0});
+        }
+        if (rows.isAtEnd()) break;
+    }
+    return found;
+}
+
+// Names the rows whose progress was lost with the damaged file.
+bool carry_over(Database& database, const ProgressById& carried) {
+    Statement update = database.prepare("update taskinfo set iscan=?1,isget=?2,now=?3 where id=?4");
+    for (const auto& [id, progress] : carried) {
+        update.bind(1, progress.isClaimable);
+        update.bind(2, progress.isRewarded);
+        update.bind(3, progress.now);
+        update.bind(4, id);
+        if (!update.run()) return false;
+    }
+    std::string lost;
+    Statement ids = database.prepare("select id from taskinfo");
+    while (ids.nextRow()) {
+        if (!carried.contains(ids.intAt(0))) lost += " " + std::to_string(ids.intAt(0));
+    }
+    if (!lost.empty()) {
+        logError("cannot read the progress of these tasks of the damaged %s; they start anew:%s",
+                 kDatabaseFile, lost.c_str());
+    }
+    logInfo("the progress of %zu tasks was carried over into the new %s", carried.size(),
+            kDatabaseFile);
+    return true;
+}
+
 bool has_table(Database& database) { return static_cast<bool>(database.prepare(kSelectAll)); }
 
 bool has_rows(Database& database) { return database.prepare(kSelectAll).nextRow(); }
@@ -31,8 +79,9 @@ bool write(Database& database, const std::string& sql, const char* complaint,
     return verify(false, message.c_str(), where);
 }
 
-// A transaction that is left open is undone when the connection closes.
-bool fill(Database& database) {
+// A transaction that is left open is undone when the connection closes. What was carried over
+// from a damaged file goes in with the rows, so that a kill cannot leave them without it.
+bool fill(Database& database, const ProgressById& carried) {
     if (!write(database, "BEGIN IMMEDIATE", kCannotOpen)) return false;
     // Asked under the lock: a table that was merely busy has looked empty until now.
     if (has_rows(database)) return false;
@@ -50,6 +99,7 @@ bool fill(Database& database) {
         // A bad statement costs only its row; a failing disk has undone the rows before it too.
         if (!database.isInTransaction()) return false;
     }
+    if (!carried.empty() && !carry_over(database, carried)) return false;
     return has_rows(database) && write(database, "COMMIT", "插入任务信息失败");
 }
 
@@ -85,10 +135,18 @@ bool TaskTools::initTaksInfo() const {
     if (std::error_code missing; file_size(file, missing) == 0) {
         logInfo("%s is empty; the tasks start anew", file.c_str());
     }
-    const bool isDamaged = getGameDB().isDamaged();
+    ProgressById carried;
+    bool isDamaged = false;
+    {
+        Database old = getGameDB();
+        isDamaged = old.isDamaged();
+        if (isDamaged) carried = salvage(old);
+    }
+    if (isDamaged && carried.empty())
+        logInfo("no task of the damaged %s can be read", kDatabaseFile);
     if (isDamaged && !Database::setAside(file)) return false;
     Database database = getGameDB();
-    return database && !has_rows(database) && fill(database);
+    return database && !has_rows(database) && fill(database, carried) && carried.empty();
 }
 
 void TaskTools::loadTaskSQLData() const {

@@ -16,7 +16,8 @@ public:
     engine::Database getGameDB() const;
 
     // Fills the table from the shipped rows if it is missing or empty, or if the database is
-    // damaged and had to be set aside. True when it has just been filled.
+    // damaged and had to be set aside; what the damaged one still gives of the rows' progress is
+    // carried over. True when the tasks start anew: just filled, with nothing carried over.
     bool initTaksInfo() const;
     // A table that cannot be read gives no rows.
     void loadTaskSQLData() const;

@@ -34,7 +34,12 @@ void Statement::bind(int parameter, std::string_view text) {
                       static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-bool Statement::nextRow() { return handle_ && sqlite3_step(handle_.get()) == SQLITE_ROW; }
+bool Statement::nextRow() {
+    lastStep_ = handle_ ? sqlite3_step(handle_.get()) : SQLITE_MISUSE;
+    return lastStep_ == SQLITE_ROW;
+}
+
+bool Statement::isAtEnd() const { return lastStep_ == SQLITE_DONE; }
 
 bool Statement::run() {
     while (nextRow()) continue;

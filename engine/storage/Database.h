@@ -22,6 +22,8 @@ public:
     void bind(int parameter, std::string_view text);
     // Moves to the next row; false at the end, or on an error.
     bool nextRow();
+    // Once nextRow() is false: true when it came to the end, not to an error.
+    bool isAtEnd() const;
     // Runs to the end and is ready to run again; false on an error.
     bool run();
 
@@ -37,6 +39,7 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
     std::unique_ptr<sqlite3_stmt, Finalize> handle_;
+    int lastStep_ = 0;  // SQLite's code
 };
 
 class Database {

@@ -24,6 +24,11 @@ constexpr const char* kTune = "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheck
 constexpr const char* kWrite =
     "INSERT INTO settings VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2";
 
+constexpr const char* kReadAll = "SELECT key, value FROM settings";
+constexpr const char* kReadBackwards = "SELECT key, value FROM settings ORDER BY rowid DESC";
+// From the index alone, which holds every key.
+constexpr const char* kReadKeys = "SELECT key FROM settings ORDER BY key";
+
 // SQLite would take such a stump for a new database, and delete the journal beside it.
 bool isStump(const std::filesystem::path& file) {
     constexpr std::uintmax_t kSmallestPage = 512;
@@ -54,18 +59,22 @@ Settings::Settings(const std::filesystem::path& file) : file_(file) {
 Settings::Opening Settings::open(const char* lockingMode) {
     Database& database = database_.emplace(file_);
     database.execute(format("PRAGMA locking_mode = %s", lockingMode));
-    if (database.isDamaged()) return Opening::Damaged;
-    if (database.execute(kCreate) && database.execute(kTune) && readAll()) {
+    if (database.isDamaged()) {
+        salvage();
+        return Opening::Damaged;
+    }
+    if (database.execute(kCreate) && database.execute(kTune) && readAll(kReadAll)) {
         return hasOwnShape() ? Opening::Done : Opening::Damaged;
     }
     const bool hasOtherColumns = database.errorCode() == SQLITE_ERROR;
     return hasOtherColumns ? Opening::Damaged : Opening::Unavailable;
 }
 
-bool Settings::readAll() {
-    Statement rows = database_->prepare("SELECT key, value FROM settings");
+bool Settings::readAll(const char* query, std::set<std::string>* seen) {
+    Statement rows = database_->prepare(query);
     while (rows.nextRow()) {
         const std::string key = rows.textAt(0);
+        if (seen && !seen->insert(key).second) continue;
         const std::optional<long long> value = rows.wholeNumberAt(1);
         if (value && *value >= INT_MIN && *value <= INT_MAX) {
             entries_[key] = {static_cast<int>(*value), false};
@@ -74,6 +83,24 @@ bool Settings::readAll() {
         }
     }
     return database_->errorCode() == SQLITE_DONE;
+}
+
+// A scan stops at the first page it cannot read, so the rows are read from both ends. The keys'
+// index may still know the names of those on the pages between.
+void Settings::salvage() {
+    std::set<std::string> seen;
+    if (readAll(kReadAll, &seen) || readAll(kReadBackwards, &seen)) return;
+    Statement index = database_->prepare(kReadKeys);
+    std::string lost;
+    while (index.nextRow()) {
+        if (std::string key = index.textAt(0); !seen.contains(key)) lost += " " + key;
+    }
+    // Of a file with nothing to read, the line that sets it aside says all.
+    if (lost.empty() && seen.empty()) return;
+    const bool isListed = database_->errorCode() == SQLITE_DONE;
+    logError("cannot read these values of the damaged %s:%s%s", file_.c_str(),
+             lost.empty() ? " some that it cannot name" : lost.c_str(),
+             lost.empty() || isListed ? "" : ", and maybe more");
 }
 
 bool Settings::hasOwnShape() {

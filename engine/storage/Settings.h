@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -62,7 +63,10 @@ private:
     };
 
     Opening open(const char* lockingMode);
-    bool readAll();
+    // Keys already in seen are passed over.
+    bool readAll(const char* query, std::set<std::string>* seen = nullptr);
+    // Reads what it can of a damaged file, and logs what it cannot.
+    void salvage();
     bool hasOwnShape();
     void carryOver(std::map<std::string, Entry, std::less<>> found);
     bool writeChanges(Statement& write);

@@ -63,6 +63,54 @@ TEST(DamagedSave, IsSetAsideWholeAndCostsNothingOfTheOtherFile) {
     }
 }
 
+// A played save's table fits on one page: spoilt, it takes all of its file's rows with it.
+TEST(DamagedSave, WhatCanStillBeReadIsCarriedOver) {
+    const struct {
+        const char* defect;
+        void (*damage)(const std::filesystem::path&, const std::string& table);
+        bool losesRows;
+    } defects[] = {
+        {"an unused page", [](const auto& file, const auto&) { defect::addUnusedPage(file); },
+         false},
+        {"a bad free list", [](const auto& file, const auto&) { defect::breakFreeList(file); },
+         false},
+        {"lost rows", defect::spoilLastRows, true},
+    };
+    for (const std::string name : {kSettings, kTaskDatabase}) {
+        for (const auto& [defect, damage, losesRows] : defects) {
+            SCOPED_TRACE(name + " with " + defect);
+            Game game(Save().gold(5000).level(12).gun(WEAPON_PENZI, 300, 4));
+            const int achievement = idsOf(TaskManager::getInstance()->getTaskData()).front();
+            const std::vector<int> today = idsOf(TaskManager::getInstance()->getEveryTaskData());
+            game.shutDown();
+            askTaskTable(game,
+                         "update taskinfo set isget=1 where id=" + std::to_string(achievement));
+            damage(game.saves.path() / name, name == kSettings ? "settings" : "taskinfo");
+
+            game.launch();
+            EXPECT_EQ(game.log.takeErrors(name + " is damaged"), 1);
+            // The settings' index still names the keys; no row of the tasks can be read.
+            EXPECT_EQ(game.log.takeErrors("cannot read"), losesRows && name == kSettings);
+            const bool keepsProgress = name != kSettings || !losesRows;
+            EXPECT_EQ(game.gold(), keepsProgress ? 5000 : 0);
+            EXPECT_EQ(game.stored(StoredKey::kLevel), keepsProgress ? 12 : 1);
+            EXPECT_EQ(game.bullets(WEAPON_PENZI), keepsProgress ? 300 : 0);
+
+            const bool keepsTasks = name != kTaskDatabase || !losesRows;
+            const TaskRows achievements = TaskManager::getInstance()->getTaskData();
+            const auto claimed = std::ranges::find(achievements, achievement, [](const auto& row) {
+                return number_in(row, TaskColumn::kId);
+            });
+            ASSERT_NE(claimed, achievements.end());
+            EXPECT_EQ(state_of(*claimed) == ROW_REWARDED, keepsTasks);
+            if (keepsTasks && keepsProgress) {
+                EXPECT_THAT(idsOf(TaskManager::getInstance()->getEveryTaskData()),
+                            testing::UnorderedElementsAreArray(today));
+            }
+        }
+    }
+}
+
 TEST(DamagedSave, EmptyFilesStartANewGame) {
     Game game(Game::NotLaunched{});
     game.saves.write(kSettings, "");

@@ -222,6 +222,48 @@ TEST_F(SettingsStore, ATableWithoutAUniqueKeyIsSetAsideAndItsValuesCarriedOver) 
     EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
 }
 
+TEST_F(SettingsStore, ADamagedFileGivesUpEveryValueItStillHolds) {
+    constexpr int kValues = 600;  // enough for several pages
+    const auto keyOf = [](int i) { return format("value_%03d", i); };
+    const struct {
+        const char* defect;
+        void (*damage)(const fs::path&);
+    } cases[] = {
+        {"an unused page", defect::addUnusedPage},
+        {"a bad free list", defect::breakFreeList},
+        {"lost rows", [](const fs::path& file) { defect::spoilLastRows(file, "settings"); }},
+    };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        const TemporaryDirectory saves;
+        const fs::path save = saves.path() / "settings.db3";
+        {
+            Settings store(save);
+            for (int i = 0; i < kValues; ++i) store.setInt(keyOf(i), i);
+            ASSERT_TRUE(store.flush());
+        }
+        damage(save);
+
+        const auto keptOf = [&](const Settings& store) {
+            int kept = 0;
+            for (int i = 0; i < kValues; ++i) kept += store.getInt(keyOf(i), -1) == i;
+            return kept;
+        };
+        const int kept = keptOf(Settings(save));
+        EXPECT_EQ(log.takeErrors("settings.db3 is damaged; it was set aside"), 1);
+        const bool losesRows = name == std::string_view("lost rows");
+        if (losesRows) {
+            EXPECT_GT(kept, kValues / 2);
+            EXPECT_LT(kept, kValues);
+            EXPECT_EQ(log.takeErrors(keyOf(kValues - 1)), 1) << "names what is lost";
+        } else {
+            EXPECT_EQ(kept, kValues);
+        }
+        EXPECT_EQ(keptOf(Settings(save)), kept) << "in the new file";
+        EXPECT_EQ(log.takeErrors(), 0);
+    }
+}
+
 TEST_F(SettingsStore, ThePaymentServicesThreadMayWriteAlongsideTheGame) {
     constexpr int kRounds = 200;
     Settings store(file);
