@@ -1,5 +1,7 @@
 #include "core/TimerTools.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "core/StoredKeys.h"
@@ -23,7 +25,16 @@ Date to_date(chrono::year_month_day date) {
             static_cast<int>(static_cast<unsigned>(date.day()))};
 }
 
-// Nothing when the stamp has never been set.
+void set_stamp(const StoredKey::Date& stamp, chrono::year_month_day today) {
+    const Date date = to_date(today);
+    settings().setInt(stamp.year, date.year);
+    settings().setInt(stamp.month, date.month);
+    settings().setInt(stamp.day, date.day);
+}
+
+// The days from the stamp to today; nothing when the stamp has never been set. A stamp that cannot
+// be read, or that stands more than a day ahead of the clock, is wrong: it is set to today, which
+// grants nothing and leaves tomorrow to be a new day.
 std::optional<long> days_since(const StoredKey::Date& stamp, chrono::year_month_day today) {
     const Date now = to_date(today);
     const Date last{settings().getInt(stamp.year), settings().getInt(stamp.month),
@@ -31,16 +42,31 @@ std::optional<long> days_since(const StoredKey::Date& stamp, chrono::year_month_
     logDebug(" year = %d mon = %d day = %d ", now.year, now.month, now.day);
     logDebug(" last_year = %d last_mon = %d last_day = %d ", last.year, last.month, last.day);
 
+    const std::array keys{stamp.year, stamp.month, stamp.day};
+    const auto isStored = [](const char* key) { return settings().contains(key); };
+    if (std::ranges::none_of(keys, isStored) || (isStored(stamp.year) && last.year == 0)) {
+        return std::nullopt;
+    }
     const chrono::year_month_day stamped = chrono::year(last.year) / last.month / last.day;
-    if (last.year == 0 || !stamped.ok()) return std::nullopt;
-    return (chrono::sys_days(today) - chrono::sys_days(stamped)).count();
-}
-
-void set_stamp(const StoredKey::Date& stamp, chrono::year_month_day today) {
-    const Date date = to_date(today);
-    settings().setInt(stamp.year, date.year);
-    settings().setInt(stamp.month, date.month);
-    settings().setInt(stamp.day, date.day);
+    long days = 0;
+    if (!std::ranges::all_of(keys, isStored)) {
+        for (const char* key : keys) {
+            if (!isStored(key)) logError("the stored %s cannot be read; it is set to today", key);
+        }
+    } else if (!stamped.ok()) {
+        logError("the stored %s, %s and %s make no date; they are set to today", stamp.year,
+                 stamp.month, stamp.day);
+    } else {
+        days = (chrono::sys_days(today) - chrono::sys_days(stamped)).count();
+        if (days >= -1) return days;  // a day behind is a flight west
+        logInfo(
+            "the stored %s and the rest of its day stamp lie %ld days ahead of the clock; "
+            "they are set to today",
+            stamp.year, -days);
+    }
+    set_stamp(stamp, today);
+    settings().flush();
+    return 0;
 }
 
 }  // namespace
@@ -50,7 +76,7 @@ void TimerTools::getEveryDayCurrTime() {
     const auto days = days_since(StoredKey::kLastDay, today);
     logDebug(" rewarded is %d", settings().getBool(StoredKey::kDailyRewardTaken));
     // The draw's flag is left alone: still set, it means that a launch died before it had drawn.
-    // A clock set back, or a flight west, is no new day until the calendar passes the stamp.
+    // A flight west is no new day, and a clock set back further has had the stamp moved to today.
     if (days && *days <= 0) return;
 
     set_stamp(StoredKey::kLastDay, today);

@@ -58,6 +58,28 @@ TEST_F(Calendar, TheStreakGoesOnOnlyFromYesterday) {
     }
 }
 
+TEST_F(Calendar, AStampAheadOfTheClockIsMovedBackAndGrantsNothing) {
+    // Launched once with the clock a year ahead, then at the true date and the days after.
+    stamp(StoredKey::kLastDay, {2027, 3, 14});
+    stamp(StoredKey::kLastSmallGift, {2027, 3, 14});
+    settings().setInt(StoredKey::kDailyRewardDay, 4);
+    settings().setBool(StoredKey::kDailyRewardTaken, true);
+    settings().setBool(StoredKey::kDrawDailyTasks, false);
+    settings().setBool(StoredKey::kShowSmallGift, false);
+    checkOn({2026, 3, 14});
+    EXPECT_FALSE(settings().getBool(StoredKey::kDrawDailyTasks));
+    EXPECT_TRUE(settings().getBool(StoredKey::kDailyRewardTaken));
+    EXPECT_FALSE(settings().getBool(StoredKey::kShowSmallGift));
+    EXPECT_EQ(game.stored(StoredKey::kLastDay.year), 2026);
+
+    checkOn({2026, 3, 15});
+    EXPECT_TRUE(settings().getBool(StoredKey::kDrawDailyTasks));
+    EXPECT_FALSE(settings().getBool(StoredKey::kDailyRewardTaken));
+    EXPECT_EQ(game.stored(StoredKey::kDailyRewardDay), 4);
+    checkOn({2026, 3, 21});
+    EXPECT_TRUE(settings().getBool(StoredKey::kShowSmallGift));
+}
+
 TEST_F(Calendar, TheSmallGiftReturnsAfterSevenRealDays) {
     EXPECT_TRUE(game.stored(StoredKey::kShowSmallGift)) << "on the first launch";
     const struct {

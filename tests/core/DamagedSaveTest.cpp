@@ -167,6 +167,40 @@ TEST(DamagedSave, AnUnreadableFirstLaunchFlagCostsNoProgress) {
     }
 }
 
+TEST(DamagedSave, AnUnreadableDayStampIsWrittenAnewAndCountsNoNewDay) {
+    for (const char* key :
+         {StoredKey::kLastDay.year, StoredKey::kLastDay.month, StoredKey::kLastDay.day}) {
+        for (const char* stored : {"'14th'", "NULL", "2.5", ""}) {
+            SCOPED_TRACE(std::string(key) + " as " + (*stored ? stored : "missing"));
+            Game game;
+            const int today = game.stored(key);
+            game.shutDown();
+            {
+                engine::Database raw(game.saves.path() / kSettings);
+                const std::string sql =
+                    *stored ? engine::format("UPDATE settings SET value = %s WHERE key = '%s'",
+                                             stored, key)
+                            : engine::format("DELETE FROM settings WHERE key = '%s'", key);
+                ASSERT_TRUE(raw.execute(sql));
+                ASSERT_TRUE(raw.execute(
+                    engine::format("UPDATE settings SET value = 4 WHERE key = '%s';"
+                                   "INSERT OR REPLACE INTO settings VALUES('%s', 1)",
+                                   StoredKey::kDailyRewardDay, StoredKey::kDailyRewardTaken)));
+            }
+            game.launch();
+            EXPECT_EQ(game.log.takeErrors(key), *stored ? 2 : 1);
+            EXPECT_EQ(game.stored(key), today);
+            EXPECT_TRUE(game.stored(StoredKey::kDailyRewardTaken)) << "the reward is not offered";
+            EXPECT_EQ(game.stored(StoredKey::kDailyRewardDay), 4);
+
+            game.clock.sleep(std::chrono::hours(24));
+            game.launch();
+            EXPECT_FALSE(game.stored(StoredKey::kDailyRewardTaken)) << "tomorrow is a new day";
+            EXPECT_EQ(game.stored(StoredKey::kDailyRewardDay), 4);
+        }
+    }
+}
+
 TEST(DamagedSave, ATableWithoutAUniqueKeyKeepsItsProgressAndSavesAgain) {
     Game game(Game::NotLaunched{});
     saveProgress(game);
