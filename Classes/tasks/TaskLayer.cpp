@@ -251,13 +251,14 @@ void TaskLayer::claim(const TaskRow& row) {
     play_effect(btn_click_effect);
     if (state_of(row) != ROW_CLAIMABLE) return;
     const int id = number_in(row, kId);
-    if (!reward_of(row)) {
-        logError("task %d pays with the unknown kind %d; it cannot be claimed", id,
+    // Such a row shows no reward, and is claimed for nothing.
+    const bool pays = reward_of(row) != nullptr;
+    if (!pays) {
+        logError("task %d pays with the unknown kind %d; it is claimed for nothing", id,
                  number_in(row, kRewardType));
-        return;
     }
     // Paid and noted together, so that neither a kill nor a locked task database can pay twice.
-    {
+    if (pays) {
         Settings::Change claim(settings());
         saveReward(row);
         TaskManager::getInstance()->noteClaim(id);
@@ -269,7 +270,7 @@ void TaskLayer::claim(const TaskRow& row) {
     // The next claimable row is about to move under the finger.
     GameHelper::getInstance()->getTouchDispachter()->swallowSecondTap(m_pTable);
     TaskManager::getInstance()->setRewrdedTask(id);
-    Toast::show(Toast::kRewardClaimed);
+    if (pays) Toast::show(Toast::kRewardClaimed);
 }
 
 void TaskLayer::saveReward(const TaskRow& row) const {

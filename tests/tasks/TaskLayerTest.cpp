@@ -51,7 +51,6 @@ TEST_F(TaskListTest, EachKindOfRewardGrantsWhatItSays) {
         {REWARD_ALL_BULLET, "20", "所有枪子弹X20", {0, 20, 20, 20, 20}},
         {REWARD_BULLET_AND_GOLD, "300,50", "金币X300 所有枪子弹X50", {300, 50, 50, 50, 50}},
         {REWARD_BULLET_AND_GOLD, "40", "金币X40 所有枪子弹X0", {40, 0, 0, 0, 0}},
-        {99, "500", "task 7", {}},
     };
     std::vector<TestTask> rows;
     for (const auto& reward : cases) rows.push_back(claimable(reward.type, reward.amount));
@@ -66,8 +65,20 @@ TEST_F(TaskListTest, EachKindOfRewardGrantsWhatItSays) {
         game.wait(0.5f);
         EXPECT_EQ(goldAndBullets(), expected);
     }
+}
+
+TEST_F(TaskListTest, AnUnknownKindOfRewardIsMarkedClaimedAndPaysNothing) {
+    openAchievements({claimable(99, "500")});
+    EXPECT_TRUE(game.shows("remind.png"));
+    const std::array<int, 5> before = goldAndBullets();
+    game.tap(claimButton(0));
     EXPECT_EQ(game.log.takeErrors("unknown kind 99"), 1);
-    EXPECT_THAT(game.findAll(kClaim), SizeIs(1)) << "the unknown kind is still to be claimed";
+    EXPECT_EQ(goldAndBullets(), before);
+    EXPECT_FALSE(game.shows("rewarded_success.png"));
+    EXPECT_TRUE(game.shows("task_compltet_text.png"));
+    EXPECT_EQ(askTaskTable(game, "select isget and not iscan from taskinfo where id=1"), 1);
+    game.tap("close_button.png");
+    EXPECT_FALSE(game.shows("remind.png"));
 }
 
 TEST_F(TaskListTest, RewardsOfAbsurdSizeKeepTheGoldInRange) {
