@@ -35,12 +35,15 @@ bool has_claimable(const TaskRows& rows) {
     return std::ranges::find(rows, ROW_CLAIMABLE, state_of) != rows.end();
 }
 
+// Every row of the id: a copied row would otherwise pay a second time.
 bool mark_rewarded(TaskRows& rows, int id) {
-    const auto found =
-        std::ranges::find(rows, id, [](const TaskRow& row) { return number_in(row, kId); });
-    if (found == rows.end()) return false;
-    set_state(*found, ROW_REWARDED);
-    return true;
+    bool isFound = false;
+    for (TaskRow& row : rows) {
+        if (number_in(row, kId) != id) continue;
+        set_state(row, ROW_REWARDED);
+        isFound = true;
+    }
+    return isFound;
 }
 
 }  // namespace

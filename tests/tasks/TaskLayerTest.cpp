@@ -81,6 +81,27 @@ TEST_F(TaskListTest, AnUnknownKindOfRewardIsMarkedClaimedAndPaysNothing) {
     EXPECT_FALSE(game.shows("remind.png"));
 }
 
+TEST_F(TaskListTest, ACopiedRowIsClaimedWithItsOriginal) {
+    openAchievements(
+        {{DAILY, TASK_IN_HOUSE, 0, 1, REWARD_GOLD, "300"}, claimable(REWARD_GOLD, "20")});
+    game.shutDown();
+    askTaskTable(game, "update taskinfo set iscan=1");
+    askTaskTable(game, "insert into taskinfo select * from taskinfo");
+    game.launch();
+    settleMenu(game);
+    game.tap("entry_task_img.png");
+    for (const char* tab : {"select_every_task_top.png", kAchievementsTab}) {
+        game.tap(tab);
+        ASSERT_THAT(game.findAll(kClaim), SizeIs(2)) << tab;
+        game.tap(claimButton(0));
+        game.wait(0.5f);
+        EXPECT_THAT(game.findAll(kClaim), IsEmpty()) << tab;
+    }
+    EXPECT_EQ(game.gold(), 320);
+    EXPECT_FALSE(TaskManager::getInstance()->getIsTaskComplete());
+    EXPECT_EQ(askTaskTable(game, "select count(*) from taskinfo where isget"), 4);
+}
+
 TEST_F(TaskListTest, RewardsOfAbsurdSizeKeepTheGoldInRange) {
     const struct {
         const char* amount;
