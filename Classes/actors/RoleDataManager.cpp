@@ -1,7 +1,6 @@
 #include "actors/RoleDataManager.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "actors/WeaponManager.h"
 #include "core/StoredKeys.h"
@@ -44,10 +43,10 @@ void RoleDataManager::clearAllGameDataCacheWhenRestartGame() {
     settings().flush();
 }
 
-// A task row or a damaged save may hold any number; the sum stays within an int, and never owes.
+// A task row or a damaged save may hold any number; the sum stays within the limit, and never owes.
 void RoleDataManager::setUserGold(int amount) {
     const long long sum = static_cast<long long>(getUserGold()) + amount;
-    store(StoredKey::kGold, static_cast<int>(std::clamp<long long>(sum, 0, INT_MAX)));
+    store(StoredKey::kGold, static_cast<int>(std::clamp<long long>(sum, 0, kMostGold)));
 }
 int RoleDataManager::getUserGold() const { return settings().getInt(StoredKey::kGold); }
 

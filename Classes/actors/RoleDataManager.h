@@ -5,6 +5,8 @@
 #include "actors/Weapons.h"
 
 inline constexpr int kFullBlood = 100;
+// Play never comes near it; a reward or a damaged save that would go beyond stops here.
+inline constexpr int kMostGold = 1'000'000'000;
 
 class RoleDataManager {
 public:

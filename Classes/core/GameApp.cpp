@@ -30,7 +30,7 @@ namespace {
 
 constexpr Size kBaseDesignSize{960, 640};
 constexpr double kFrameInterval = 1.0 / 60;
-constexpr int kHuge = 1'000'000, kMostGold = 1'000'000'000;
+constexpr int kHuge = 1'000'000;
 
 void play_requested_music(const Event& event) {
     const std::string_view request = event.data ? event.dataAs<char>() : "";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actors/RoleDataManager.h"
 #include "actors/Weapons.h"
 #include "core/EventNames.h"
 #include "core/GameHelper.h"
@@ -90,7 +91,8 @@ void EverydayReward::claim() {
     const int day = stored_day();
     // Straight into the store: past the bullet cap, and unknown to the tasks.
     const char* key = isGoldReward(day) ? StoredKey::kGold : keys_of(WEAPON_SHOUQIANG).bullets;
-    settings().setInt(key, settings().getInt(key) + getRewardNum(day));
+    const int sum = settings().getInt(key) + getRewardNum(day);
+    settings().setInt(key, isGoldReward(day) ? std::min(sum, kMostGold) : sum);
     settings().setInt(StoredKey::kDailyRewardDay, day + 1);
     settings().setBool(StoredKey::kDailyRewardTaken, true);
     settings().flush();

@@ -1,5 +1,6 @@
 #include "shop/EverydayReward.h"
 
+#include "actors/RoleDataManager.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/TextLabel.h"
 #include "shop/Shopping.h"
@@ -70,6 +71,14 @@ TEST(EverydayReward, ADayBelowRangeIsTheFirstDay) {
         EXPECT_EQ(game.gold(), 50);
         EXPECT_EQ(game.stored(StoredKey::kDailyRewardDay), 2);
     }
+}
+
+TEST(EverydayReward, PaysNoGoldBeyondTheLimit) {
+    Game game(Save().gold(kMostGold - 10));
+    game.tap(kPayButton);
+    EXPECT_EQ(game.gold(), kMostGold);
+    game.launch();  // which would log a gold beyond its limit
+    EXPECT_EQ(game.gold(), kMostGold);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "actors/RoleDataManager.h"
 #include "engine/storage/Database.h"
 #include "support/Disk.h"
 #include "support/FrontEnd.h"
@@ -106,8 +107,8 @@ TEST_F(TaskListTest, RewardsOfAbsurdSizeKeepTheGoldInRange) {
     const struct {
         const char* amount;
         int gold;
-    } cases[] = {{"2147483000", 2147483000},
-                 {"2147483000", INT_MAX},
+    } cases[] = {{"2147483000", kMostGold},
+                 {"300", kMostGold},
                  {"-2147483648", 0},
                  {"300", 300},
                  {"-90000", 0}};
@@ -119,6 +120,13 @@ TEST_F(TaskListTest, RewardsOfAbsurdSizeKeepTheGoldInRange) {
         game.tap(claimButton(0));
         game.wait(0.5f);
         EXPECT_EQ(game.gold(), reward.gold);
+        if (reward.gold == kMostGold) {
+            game.launch();  // which would log a gold beyond its limit
+            EXPECT_EQ(game.gold(), kMostGold);
+            settleMenu(game);
+            game.tap("entry_task_img.png");
+            game.tap(kAchievementsTab);
+        }
     }
 }
 
