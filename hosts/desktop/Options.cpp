@@ -29,6 +29,11 @@ bool readSize(const char* text, Size& size) {
                  text);
         return false;
     }
+    // The screens are laid out for a phone held sideways; a tall window puts buttons over others.
+    if (*height > *width) {
+        logError("--size takes a landscape size, no taller than it is wide, not \"%s\"", text);
+        return false;
+    }
     size = {*width, *height};
     return true;
 }
@@ -37,7 +42,7 @@ bool readSize(const char* text, Size& size) {
 
 const char* const Options::kUsage = R"(Usage: fangtrail [options]
 
-  --size WxH      the window's size in pixels (default: 1280x720)
+  --size WxH      the window's size in pixels, W at least H (default: 1280x720)
   --data-dir DIR  where the game is saved (default: $XDG_DATA_HOME/fangtrail,
                   or ~/.local/share/fangtrail)
   --verbose       show debug lines

@@ -30,6 +30,7 @@ TEST(Desktop, WhatStopsItFromStartingIsSaidPlainly) {
         {{kExecutable, "--size", "800x0"}, 2, "--size takes WxH"},
         {{kExecutable, "--size", "800x600x3"}, 2, "--size takes WxH"},
         {{kExecutable, "--size", "99999999999x600"}, 2, "--size takes WxH"},
+        {{kExecutable, "--size", "540x960"}, 2, "--size takes a landscape size"},
         {{kExecutable, "--data-dir"}, 2, "--data-dir takes a directory"},
         {{kExecutable, "--data-dir", folder.path() / "a/b/file/saves"}, 1, "cannot write to"},
         {{kExecutable, "--data-dir", "/proc"}, 1, "cannot write to the data directory /proc"},
