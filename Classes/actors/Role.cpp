@@ -23,7 +23,7 @@ constexpr float kStepSeconds = 0.1f;  // a knock-back, or the step through a doo
 // Seconds of invincibility.
 constexpr float kAfterBite = 1, kAfterSpareLife = 3, kAfterResurrection = 10;
 
-// A game left while he lay dead stored the killing bite's blood.
+// A save of an older game may hold a killing bite's blood without the note that he is dying.
 int starting_blood() {
     RoleDataManager data;
     if (data.getUserBlood() < 1) data.setUserBlood(kFullBlood);

@@ -21,6 +21,7 @@ void return_to_first_level() {
     settings().setInt(StoredKey::kLives, 0);
     settings().setInt(StoredKey::kLastGun, -1);
     settings().setInt(StoredKey::kBlood, kFullBlood);
+    settings().setBool(StoredKey::kDying, false);
 }
 
 }  // namespace
@@ -50,8 +51,28 @@ void RoleDataManager::setUserGold(int amount) {
 }
 int RoleDataManager::getUserGold() const { return settings().getInt(StoredKey::kGold); }
 
-void RoleDataManager::setUserBlood(int blood) { store(StoredKey::kBlood, blood); }
+// The note goes with the killing bite's blood, so that a game left before the death is settled
+// cannot bring him back as though he had not died.
+void RoleDataManager::setUserBlood(int blood) {
+    const Settings::Change bite(settings());
+    settings().setInt(StoredKey::kBlood, blood);
+    settings().setBool(StoredKey::kDying, blood < 1);
+}
 int RoleDataManager::getUserBlood() const { return settings().getInt(StoredKey::kBlood); }
+
+bool RoleDataManager::isDying() const { return settings().getBool(StoredKey::kDying); }
+
+// While the offer that follows the last life is open, -1 is stored: that is no life to spend.
+bool RoleDataManager::settleDeath() {
+    const Settings::Change death(settings());
+    if (getUserNowLife() < 1) {
+        clearAllGameDataCacheWhenHasNoLife();
+        return true;
+    }
+    addUserLife(-1);
+    setUserBlood(kFullBlood);
+    return false;
+}
 
 void RoleDataManager::addUserLife(int lives) { store(StoredKey::kLives, getUserNowLife() + lives); }
 int RoleDataManager::getUserNowLife() const { return settings().getInt(StoredKey::kLives); }

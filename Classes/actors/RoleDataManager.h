@@ -21,8 +21,15 @@ public:
     void setUserGold(int amount);
     int getUserGold() const;
 
+    // Blood below 1 is stored with a note that he lies dying.
     void setUserBlood(int blood);
     int getUserBlood() const;
+    // A death that a spare life, a revival or a game over has still to settle.
+    bool isDying() const;
+    // Lets such a death run its course: a spare life is spent and he has full blood again or,
+    // with none left, the game is over. True for the game over, whose failed level the caller
+    // reports.
+    bool settleDeath();
 
     void addUserLife(int lives);
     // -1 while the offer that follows the last life is open.

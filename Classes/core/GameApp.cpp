@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "actors/CountTimeUtils.h"
 #include "actors/RoleDataManager.h"
 #include "actors/WeaponManager.h"
 #include "core/EventNames.h"
@@ -83,6 +84,17 @@ void write_first_launch_data() {
     settings().setInt(StoredKey::kSceneEntries, 0);
 }
 
+// A game closed or killed while he lay dying: the death stands, as if it had run its course.
+void settle_death_left_standing() {
+    RoleDataManager player;
+    if (!player.isDying()) return;
+    const Settings::Change death(settings());
+    const int level = settings().getInt(StoredKey::kLevel);
+    if (!player.settleDeath()) return;
+    CountTimeUtils().saveCountDownData(true);
+    HELPER_FUNCITON_4_GAME::failGameLevel(level);
+}
+
 }  // namespace
 
 GameApp::~GameApp() {
@@ -140,6 +152,7 @@ void GameApp::setDesignResoulution(View& view) {
 void GameApp::initlize_data() {
     if (!settings().getBool(StoredKey::kEnteredApp)) write_first_launch_data();
     limit_stored_numbers();
+    settle_death_left_standing();
 
     events().listen(EventName::kPlayMusic, play_requested_music);
     events().listen(EventName::kStopMusic, [](const Event&) {

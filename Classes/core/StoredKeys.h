@@ -29,6 +29,8 @@ inline constexpr char kLevel[] = "game_level_tag";
 inline constexpr char kSpecialLevelNext[] = "is_special_level_next";
 inline constexpr char kLives[] = "life_num_tag_name";
 inline constexpr char kBlood[] = "role_blood_num_tag_name";
+// A killing bite is stored, and no spare life, revival or game over has settled it yet.
+inline constexpr char kDying[] = "is_role_dying_tag";
 inline constexpr char kLastGun[] = "previous_game_used_game_idx";  // -1 for none
 inline constexpr char kPlayedGame[] = "isPlayedGame";
 inline constexpr char kSceneEntries[] = "enter_game_scene_name_num_tag";

@@ -326,6 +326,8 @@ void GameScene::leave_for_menu() {
 }
 
 void GameScene::onExit() {
+    // The game may be closing while he lies dying.
+    settle_death();
     leave_game_event();
     m_pCountTimeUtils->saveCountDownData(b_isGameOver);
     save_shoot_times();

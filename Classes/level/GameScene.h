@@ -189,6 +189,7 @@ private:
     void show_life_gift_dlg();
     void show_dead_layer();
     void dead_layer_disappear();
+    void settle_death();
     void role_reborn_logic(bool isBought);
     void add_role_life(int lives);
 

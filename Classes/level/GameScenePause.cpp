@@ -66,9 +66,11 @@ void GameScene::pause_game_event(const Event&) {
     }
 }
 
-// Leaving without reviving is the end of the game.
+// Leaving without reviving is the end of the game, and leaving while he falls costs what his fall
+// would have: a spare life, or the game.
 void GameScene::game_to_entry_event(const Event&) {
     if (b_isOutOfLives) return dead_layer_disappear();
+    settle_death();
     leave_for_menu();
 }
 
@@ -85,7 +87,7 @@ void GameScene::resume_game_event(const Event&) {
 // not the other would bring him back dead.
 void GameScene::role_dead() {
     const Settings::Change death(settings());
-    // A player who quit during the offer has -1 stored, and no debt to pay.
+    // A save of an older game may hold the -1 of an offer that was left; it owes nothing.
     const int stored = m_pRoleDataManager->getUserNowLife();
     const int lives = std::max(stored, 0) - 1;
     m_pGameStatusUILayer->setLifeNum(std::max(lives, 0));
@@ -126,4 +128,12 @@ void GameScene::dead_layer_disappear() {
     HELPER_FUNCITON_4_GAME::failGameLevel(i_level);
     m_pRoleDataManager->clearAllGameDataCacheWhenHasNoLife();
     leave_for_menu();
+}
+
+// For a scene left between the killing bite and the end of the death: it stands all the same.
+void GameScene::settle_death() {
+    if (b_isGameOver || !m_pRoleDataManager->isDying()) return;
+    if (!m_pRoleDataManager->settleDeath()) return;
+    b_isGameOver = true;
+    HELPER_FUNCITON_4_GAME::failGameLevel(i_level);
 }

@@ -9,6 +9,7 @@
 #include "core/HelperFunction.h"
 #include "core/LocalVaribles.h"
 #include "core/StoredKeys.h"
+#include "engine/storage/Database.h"
 #include "engine/storage/Settings.h"
 #include "engine/tilemap/TileMap.h"
 #include "level/GameScene.h"
@@ -52,6 +53,25 @@ inline void killHunter(const Game& game) {
 
 inline bool waitForRevival(Game& game) {
     return game.waitUntil([&] { return !game.role()->getIsDead(); }, 5);
+}
+
+// Launches again on the settings that a kill at this moment would leave: those last flushed.
+inline void relaunchAfterKill(Game& game) {
+    const std::filesystem::path file = game.saves.path() / "settings.db3";
+    Save flushed;
+    {
+        engine::Database disk(file);
+        engine::Statement rows = disk.prepare("SELECT key, value FROM settings");
+        while (rows.nextRow()) flushed.set(rows.textAt(0), rows.intAt(1));
+    }
+    // Nor would it say any more to the Java side.
+    const auto calls = game.activity.calls;
+    game.shutDown();
+    game.activity.calls = calls;
+    for (const char* journal : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(std::filesystem::path(file) += journal);
+    }
+    game.launch(flushed);
 }
 
 // Through the loading scene, until the next scene's controls are live.

@@ -7,6 +7,7 @@
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 constexpr char kWarning[] = "life_content.png", kResumeButton[] = "back_text.png";
 
@@ -183,50 +184,80 @@ TEST(Death, ASpareLifeIsSpentWithoutAnOffer) {
     EXPECT_TRUE(isPlaying(game));
 }
 
-TEST(Death, AGameLeftWhileHeLayDyingGoesOnWithFullBlood) {
-    for (const auto& [name, leave] :
-         {std::pair<const char*, std::function<void(Game&)>>{"ByTheMenu", leaveByTheMenu},
-          {"ByClosing", [](Game& game) { game.launch(); }}}) {
-        SCOPED_TRACE(name);
-        Game game(Save().lives(2));
-        game.enterLevel();
-        play::killHunter(game);
-        EXPECT_LT(game.stored(StoredKey::kBlood), 1);
-        leave(game);
+// Back and the panel's menu while he falls, closing the game, killing it: his death stands.
+TEST(Death, AGameLeftWhileHeFallsSpendsALifeOrEndsAsTheDeathLayerWould) {
+    const std::pair<const char*, std::function<void(Game&)>> ways[] = {
+        {"ByTheMenu", leaveByTheMenu},
+        {"ByClosing", [](Game& game) { game.launch(); }},
+        {"ByKilling", play::relaunchAfterKill},
+    };
+    for (const auto& [way, leave] : ways) {
+        for (const int lives : {0, 2}) {
+            SCOPED_TRACE(std::string(way) + " with lives " + std::to_string(lives));
+            Game game(Save().gold(1001).level(3).lives(lives));
+            game.enterLevel();
+            play::killHunter(game);
+            game.step();
+            leave(game);
 
-        game.enterLevel();
-        EXPECT_EQ(game.role()->getRoleCurrentBlood(), 100);
-        EXPECT_EQ(game.stored(StoredKey::kBlood), 100);
-        EXPECT_EQ(game.topmost<engine::ProgressBar>()->percentage(), 100);
-        game.role()->getDamaged(30, FACE_LEFT);
-        EXPECT_FALSE(game.role()->getIsDead());
-        EXPECT_EQ(game.stored(StoredKey::kLives), 2);
+            const bool isOver = lives == 0;
+            EXPECT_THAT(game.activity.calls, Contains("failGameLevelRecord(3)").Times(isOver));
+            EXPECT_EQ(game.gold(), isOver ? 500 : 1001);
+            EXPECT_EQ(game.stored(StoredKey::kLevel), isOver ? 1 : 3);
+            EXPECT_EQ(game.stored(StoredKey::kLives), isOver ? 0 : 1);
+
+            game.enterLevel();
+            EXPECT_EQ(game.role()->getRoleCurrentBlood(), 100);
+            EXPECT_EQ(game.topmost<engine::ProgressBar>()->percentage(), 100);
+            game.role()->getDamaged(30, FACE_LEFT);
+            EXPECT_FALSE(game.role()->getIsDead());
+            EXPECT_EQ(game.stored(StoredKey::kLives), isOver ? 0 : 1) << "charged once";
+        }
     }
 }
 
-TEST(Death, LeavingForTheMenuWithoutRevivingEndsTheGameOnce) {
+TEST(Death, LeavingTheOffersWithoutRevivingEndsTheGameOnce) {
     const struct {
         const char* over;
         std::vector<const char*> refusals;
+        std::function<void(Game&)> leave;
     } cases[] = {
-        {"TheOffer", {}},
-        {"TheWarning", {kCloseButton}},
-        {"TheDeathLayer", {kCloseButton, "ok_text.png", kCloseButton}},
+        {"TheOffer", {}, leaveByTheMenu},
+        {"TheWarning", {kCloseButton}, leaveByTheMenu},
+        {"TheDeathLayer", {kCloseButton, "ok_text.png", kCloseButton}, leaveByTheMenu},
+        {"TheOfferByClosing", {}, [](Game& game) { game.launch(); }},
+        {"TheWarningByKilling", {kCloseButton}, play::relaunchAfterKill},
     };
-    for (const auto& [over, refusals] : cases) {
+    for (const auto& [over, refusals, leave] : cases) {
         SCOPED_TRACE(over);
         Game game(Save().gold(1001).level(3));
         game.enterLevel();
         play::killHunter(game);
         loseLastLife(game);
         for (const char* button : refusals) game.tap(button);
-        leaveByTheMenu(game);
+        leave(game);
         game.wait(5);
         EXPECT_THAT(game.activity.calls, Contains("failGameLevelRecord(3)").Times(1));
         EXPECT_EQ(game.gold(), 500);
         EXPECT_EQ(game.stored(StoredKey::kLevel), 1);
         EXPECT_EQ(game.stored(StoredKey::kLives), 0);
         EXPECT_FALSE(game.shows("resume_game.png"));
+    }
+}
+
+TEST(Death, ARevivalBoughtBeforeLeavingStillSavesHim) {
+    for (const auto leave : {leaveByTheMenu, play::relaunchAfterKill}) {
+        Game game(Save().gold(1001).level(3));
+        game.enterLevel();
+        play::killHunter(game);
+        loseLastLife(game);
+        payAndSucceed(game);
+        leave(game);
+        EXPECT_THAT(game.activity.calls, Not(Contains("failGameLevelRecord(3)")));
+        EXPECT_EQ(game.gold(), 1001);
+        EXPECT_EQ(game.stored(StoredKey::kLevel), 3);
+        EXPECT_EQ(game.stored(StoredKey::kLives), 1);
+        EXPECT_EQ(game.stored(StoredKey::kBlood), 100);
     }
 }
 
