@@ -134,6 +134,7 @@ private:
     void complete_game();
     void normal_patten_game_finish_event();
     void play_role_enter_complete_zone_anim();
+    void store_completed_level();
     void role_enter_complete_zone_anim_callback();
 
     // --- GameSceneWaves.cpp: the dinosaurs, and the special levels' goals.

@@ -102,6 +102,7 @@ void GameScene::play_role_enter_complete_zone_anim() {
     ActionPtr leave = call([this] { role_enter_complete_zone_anim_callback(); });
     if (!b_isLevel) return run(sequence(delay(kShopExitSeconds), std::move(leave)));
 
+    store_completed_level();
     unlimite_shoot_schedule();
     add_black_banner(kVerdictZOrder);
     Sprite* verdict = add(Sprite::fromFile(kLevelCompletePicture), kVerdictZOrder);
@@ -111,14 +112,19 @@ void GameScene::play_role_enter_complete_zone_anim() {
     TaskManager::getInstance()->setCompleteLevel(i_level);
 }
 
+// At once, not when the verdict has gone: a game ended meanwhile, as a phone ends one in the
+// background, must not play the level again.
+void GameScene::store_completed_level() {
+    const Settings::Change completion(settings());
+    HELPER_FUNCITON_4_GAME::finishiGameLevel(i_level);
+    saveSingleWeaponBullets();
+    advance_past(i_level);
+}
+
 void GameScene::role_enter_complete_zone_anim_callback() {
     stopActions();
     cancelTimers();
     LocalVaribles::getInstance()->setBool(CacheKey::kNextIsLevel, !b_isLevel);
-    if (b_isLevel) {
-        HELPER_FUNCITON_4_GAME::finishiGameLevel(i_level);
-        advance_past(i_level);
-    }
     const auto place =
         b_isLevel ? GameSplashScene::TO_PLACE_SHOP : GameSplashScene::TO_PLACE_GAME_FROM_SHOP;
     director().replaceScene(GameSplashScene::createScene(place), kFadeSeconds);

@@ -160,6 +160,40 @@ TEST(Level, EveryFifthIsPlayedAgainAsASpecialLevelWithTheShopBetween) {
     EXPECT_THAT(game.activity.calls, Contains("endGameLevel(5)").Times(2));
 }
 
+// As a phone ends an app in the background.
+TEST(Level, ALevelEndedInItsVerdictStaysCompleted) {
+    const struct {
+        const char* name;
+        int level;
+        bool isSpecial;
+        int next;
+        bool isSpecialNext;
+    } cases[] = {
+        {"Level3", 3, false, 4, false},
+        {"Level5", 5, false, 5, true},
+        {"SpecialLevel5", 5, true, 6, false},
+    };
+    for (const auto& [name, level, isSpecial, next, isSpecialNext] : cases) {
+        SCOPED_TRACE(name);
+        Game game(Save().level(level));
+        if (isSpecial) {
+            game.enterSpecialLevel(SPECIAL_HUNT);
+            reportKills(game, 20);
+        } else {
+            game.enterLevel();
+            game.role()->setX(exitOf(game).left());
+        }
+        ASSERT_TRUE(game.waitUntil([&] { return game.scene()->isGameCompleted(); }));
+        game.wait(0.5f);
+        game.instance().enterBackground();
+        relaunchAfterKill(game);
+
+        EXPECT_EQ(game.stored(StoredKey::kLevel), next);
+        EXPECT_EQ(game.stored(StoredKey::kSpecialLevelNext), isSpecialNext);
+        EXPECT_THAT(game.activity.calls, Contains(format("endGameLevel(%d)", level)).Times(1));
+    }
+}
+
 TEST(Level, TheSpecialLevelAfterAFifthOutlastsAQuitButNotTheGame) {
     const auto walkOut = [](Game& game) {
         game.role()->setX(exitOf(game).left());
