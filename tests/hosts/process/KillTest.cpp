@@ -9,6 +9,7 @@
 #include <random>
 #include <thread>
 
+#include "actors/Role.h"
 #include "core/StoredKeys.h"
 #include "engine/storage/Settings.h"
 #include "hosts/process/Process.h"
@@ -288,6 +289,33 @@ TEST_F(KilledAtTheDeed, AfterABoughtResurrectionHeHasOneLifeAndFullBlood) {
     }
     RecordProperty("kills", kills());
     RecordProperty("kills before the grant", caughtHalfway);
+}
+
+TEST_F(KilledAtTheDeed, WhileHeFallsHisDeathStandsAtTheNextLaunch) {
+    const auto biteAndFall = [&] {
+        game.launch(Save().gold(1001).level(3));
+        game.enterLevel();
+        game.role()->setInvincible(false);
+        cue->waitForGo();
+        game.role()->getDamaged(1000, FACE_LEFT);
+        for (;;) game.step();
+    };
+    for (int kill = 0; kill < kills() && !HasFailure(); ++kill) {
+        startAfresh();
+        Process victim(biteAndFall);
+        killDuring(victim, 300ms);
+
+        const bool isBitten =
+            Settings(game.saves.path() / "settings.db3").getInt(StoredKey::kBlood) < 1;
+        game.activity.calls.clear();
+        game.launch();
+        EXPECT_EQ(game.gold(), isBitten ? 500 : 1001);
+        EXPECT_EQ(game.stored(StoredKey::kLevel), isBitten ? 1 : 3);
+        EXPECT_EQ(std::ranges::count(game.activity.calls, "failGameLevelRecord(3)"), isBitten);
+        caughtHalfway += !isBitten;
+    }
+    RecordProperty("kills", kills());
+    RecordProperty("kills before the bite", caughtHalfway);
 }
 
 }  // namespace
