@@ -10,10 +10,8 @@ bool StartGameDialog::init() {
     const Sprite* title = panel->addAt(Sprite::fromFrame("dialog_title_text.png"),
                                        panel->size().at(0.5f, 0.95f), anchors::kTop);
     add_below(title, "start_game_content.png", 5);
-    // Yes throws the game away, so it is the red one.
     add_yes_no_row(
-        panel, 0.8f, [this] { answer(m_yesCallback); }, [this] { answer(m_noCallback); },
-        "yes_text.png", "no_text.png", RiskyAnswer::Yes);
+        panel, 0.8f, [this] { answer(m_yesCallback); }, [this] { answer(m_noCallback); });
 
     // The yes button pops up over the start button: a double tap must not throw the game away.
     GameHelper::getInstance()->getTouchDispachter()->swallowSecondTap(this);

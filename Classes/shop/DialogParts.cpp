@@ -38,14 +38,11 @@ Handle<Menu> make_close_button(DialogCallback callback) {
 Vec2 close_corner_of(const Node& panel) { return {panel.width() - 15, panel.height() - 15}; }
 
 void add_yes_no_row(Node* panel, float rise, DialogCallback onYes, DialogCallback onNo,
-                    const std::string& yesText, const std::string& noText, RiskyAnswer risky) {
-    const char* red = "red_button_bg.png";
-    const char* blue = "blue_button_bg.png";
-    const bool isYesRisky = risky == RiskyAnswer::Yes;
+                    const std::string& yesText, const std::string& noText) {
     Menu* row = panel->add(Menu::create());
     const MenuItem* no =
-        row->add(make_button(isYesRisky ? blue : red, noText, std::move(onNo), colors::kBlack));
-    row->add(make_button(isYesRisky ? red : blue, yesText, std::move(onYes), colors::kBlack));
+        row->add(make_button("red_button_bg.png", noText, std::move(onNo), colors::kBlack));
+    row->add(make_button("blue_button_bg.png", yesText, std::move(onYes), colors::kBlack));
     row->arrangeLeftToRight(10);
     row->setPosition({panel->width() / 2, no->height() * rise});
 }

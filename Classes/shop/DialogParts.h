@@ -20,13 +20,10 @@ engine::Handle<engine::Menu> make_close_button(DialogCallback callback);
 // Where the close button of most panels stands.
 engine::Vec2 close_corner_of(const engine::Node& panel);
 
-// Which answer wears the red of danger, and which the calm blue.
-enum class RiskyAnswer { No, Yes };
-
-// The no and the yes side by side, `rise` button heights above the panel's lower edge.
+// A red no and a blue yes side by side, `rise` button heights above the panel's lower edge.
 void add_yes_no_row(engine::Node* panel, float rise, DialogCallback onYes, DialogCallback onNo,
                     const std::string& yesText = "yes_text.png",
-                    const std::string& noText = "no_text.png", RiskyAnswer risky = RiskyAnswer::No);
+                    const std::string& noText = "no_text.png");
 
 // Adds a frame to the sibling's parent, centred under the sibling and `gap` away from it.
 engine::Sprite* add_below(const engine::Node* sibling, const std::string& frame, float gap);

@@ -156,7 +156,7 @@ TEST(StartPrompt, NoKeepsTheGameAndYesStartsANewOne) {
     EXPECT_EQ(game.gold(), 500);
 }
 
-TEST(StartPrompt, TheYesThatThrowsTheGameAwayIsTheRedButton) {
+TEST(StartPrompt, YesIsTheBlueButtonAndNoTheRed) {
     Game game(playedGame());
     settleMenu(game);
     game.tap(kStart);
@@ -164,8 +164,8 @@ TEST(StartPrompt, TheYesThatThrowsTheGameAwayIsTheRedButton) {
         const auto* button = dynamic_cast<const MenuItem*>(game.find(text)->parent());
         return button ? button->picture()->pictureName() : "";
     };
-    EXPECT_EQ(backOf("yes_text.png"), "red_button_bg.png");
-    EXPECT_EQ(backOf("no_text.png"), "blue_button_bg.png");
+    EXPECT_EQ(backOf("yes_text.png"), "blue_button_bg.png");
+    EXPECT_EQ(backOf("no_text.png"), "red_button_bg.png");
 }
 
 TEST(StartPrompt, ADoubleTapOnStartDoesNotAnswerIt) {
