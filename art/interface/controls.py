@@ -6,7 +6,7 @@ from interface import symbols
 from interface.widgets import centred, medallion
 from kit.catalogue import frame
 from kit.palette import BLUE, DARK_WOOD, INK, RED, WHITE
-from props.guns import gun, hook
+from props.guns import hook
 
 SEE_THROUGH = 0.78
 
@@ -26,8 +26,8 @@ frame("control_right_arrow.png")(partial(walk_button, False))
 def fire_button():
     d = centred(130, 126)
     medallion(d, 0, -1, 59, RED.toward(INK, 0.12), studs=12, opacity=SEE_THROUGH)
-    d.place(symbols.crosshair(), 0, -1, scale=1.45)
-    d.place(gun(0), 0, 1, scale=0.8, rotate=-14)
+    # One face whatever gun is in hand.
+    d.place(symbols.sight(), 0, -1, scale=1.4)
     return d
 
 

@@ -110,9 +110,11 @@ def loudspeaker():
     return d
 
 
-def crosshair():
+def sight(material=BONE):
+    """A gun sight of bent rod: a ring with four prongs pointing in, and a red bead at its heart."""
     d = centred(64, 64)
-    d.line(ellipse(0, 0, 24) + "M0,-30v10M0,30v-10M-30,0h10M30,0h-10", WHITE, 2.6, 0.5)
+    piping(d, ellipse(0, 0, 20) + "M0,-31V-11M0,31V11M-31,0H-11M31,0H11", material, 7, 2.8)
+    d.shape(ellipse(0, 0, 5.5), RED, outline=2.2, shade=1.5, light=1.2)
     return d
 
 
