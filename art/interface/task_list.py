@@ -3,7 +3,7 @@
 from functools import partial
 
 from interface import symbols
-from interface.dialogs import PANEL_HEIGHT, PANEL_WIDTH, key_caption
+from interface.dialogs import NOTICE_WIDTH, PANEL_HEIGHT, key_caption
 from interface.lettering import WORDS, bilingual, lettering
 from interface.widgets import centred, grain, plank, rivet, socket
 from kit.catalogue import frame, picture
@@ -16,30 +16,32 @@ from props.loot import ammo_box, cartridge, coin, coin_pile
 @picture("img/task/black_box.png")
 def list_shade():
     """Lies over the list, so that rows slip into shadow where they are cut off."""
-    d = Drawing(PANEL_WIDTH, PANEL_HEIGHT)
+    d = Drawing(NOTICE_WIDTH, PANEL_HEIGHT)
     for top, height, stops in ((27, 18, ((0.2, INK, 0.95), (1, INK, 0))), (333, 11, ((0, INK, 0), (1, INK, 0.8)))):
-        d.fill(box(50, top, PANEL_WIDTH - 100, height), d.gradient(*stops))
+        d.fill(box(22, top, NOTICE_WIDTH - 44, height), d.gradient(*stops))
     return d
 
 
 @picture("img/task/task_item_bg.png")
 def row():
-    """Low enough for a fourth row to peep in, which shows that the list scrolls."""
-    d = Drawing(570, 78)
-    plank(d, 2.5, 3, 564, 72, TEAL.toward(INK, 0.52), seed=18, nails=False)
-    socket(d, box(71, 7, 308, 64, 9), TEAL.toward(INK, 0.7))
+    """Low enough for a fourth row to peep in, which shows that the list scrolls; narrow enough that the list, which
+    starts a little inside the board's left frame, ends before its right one."""
+    d = Drawing(520, 78)
+    plank(d, 2.5, 3, 514, 72, TEAL.toward(INK, 0.52), seed=18, nails=False)
+    socket(d, box(71, 7, 274, 64, 9), TEAL.toward(INK, 0.7))
     return d
 
 
 def tab(caption, selected):
-    d = Drawing(164, 58, origin=(82, 58))
-    top, material = (-55, RED) if selected else (-47, DARK_WOOD)
+    """Low enough that, standing on the board of a screen 432 high, it keeps clear of the top edge."""
+    d = Drawing(164, 50, origin=(82, 50))
+    top, material = (-48, RED) if selected else (-41, DARK_WOOD)
     path = f"M-78,-2L-73,{top + 11}Q-72,{top} -61,{top}H61Q72,{top} 73,{top + 11}L78,-2Z"
     with d.solid(path, material, shade=4, light=3):
         grain(d, -80, top, 160, -top, material, seed=2)
     for x in (-65, 65):
         rivet(d, x, -12)
-    bilingual(d, WORDS[caption], 0, top / 2 - 1, 26 if selected else 21, BRASS if selected else SAND)
+    bilingual(d, WORDS[caption], 0, top / 2 - 1, 23 if selected else 19, BRASS if selected else SAND)
     return d
 
 

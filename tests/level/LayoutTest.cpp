@@ -11,6 +11,7 @@
 #include "engine/tilemap/TileMap.h"
 #include "shop/ShopProductSprite.h"
 #include "shop/Shopping.h"
+#include "support/FrontEnd.h"
 #include "support/Game.h"
 
 namespace {
@@ -151,6 +152,35 @@ TEST(Layout, APressedWareStaysOnItsCard) {
         game.touch(Game::TouchPhase::Ended, Game::centreOf(*ware));
         if (ware->getProductString() == "jiguanqiang") game.answerPayment(false);
         game.wait(0.3f);
+    }
+}
+
+TEST(Layout, EveryTaskRowLiesWholeInsideTheBoardAndTheTabsBelowTheTop) {
+    constexpr float kBoardFrame = 27;  // the timber frame round the board, as drawn
+    for (const Size screen : kScreens) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        Game game(Game::NotLaunched{}, screen);
+        shipTasks(game,
+                  {{.state = ROW_IN_PROGRESS}, {.state = ROW_CLAIMABLE}, {.state = ROW_REWARDED}});
+        game.launch();
+        settleMenu(game);
+        game.tap("entry_task_img.png");
+        game.tap("unselect_task_top.png");
+        game.wait(1);
+        const Rect board = onScreen(*game.find("img/dialog/dialog_bg.png"));
+        const Rect inside{board.left() + kBoardFrame, board.bottom() + kBoardFrame,
+                          board.width - 2 * kBoardFrame, board.height - 2 * kBoardFrame};
+        const std::vector<Sprite*> rows = game.findAll("img/task/task_item_bg.png");
+        ASSERT_EQ(rows.size(), 3u);
+        for (const Sprite* row : rows) EXPECT_TRUE(inside.encloses(onScreen(*row)));
+        for (const char* text :
+             {"task_not_compltet_text.png", "task_get_text.png", "task_compltet_text.png"}) {
+            const Node* button = game.find(text)->parent();
+            EXPECT_TRUE(inside.encloses(onScreen(*button))) << text;
+        }
+        for (const char* tab : {"unselect_every_task_top.png", "select_task_top.png"}) {
+            EXPECT_LE(onScreen(*game.find(tab)).top(), screen.height - 8) << tab;
+        }
     }
 }
 
