@@ -18,6 +18,9 @@ inline constexpr Face kBone{{255, 250, 234}, {233, 214, 170}};
 inline constexpr Face kBrass{{255, 229, 138}, {226, 165, 50}};
 inline constexpr Face kRed{{244, 122, 92}, {194, 56, 42}};
 
+// For a text whose colour is given: the face is that colour throughout.
+inline constexpr Face plain(engine::Color colour) { return {colour, colour}; }
+
 // Outline and shadow grow with the size of the letters, as in the drawings.
 inline engine::TextStyle style(float fontSize, Face face = kBone) {
     return {.family = "Smiley Sans",

@@ -231,7 +231,6 @@ private:
     void noti_event_4_shop_task_get_reward(const engine::Event&);
     void noti_event_4_have_task_complete(const engine::Event&);
     void attach_hit_shopscene_right_guidearrow_scheudle(float);
-    void keep_small_gift_with_map();
 
     // What this scene is.
     const int i_level;

@@ -47,6 +47,7 @@ constexpr ProductRow kProducts[] = {
 constexpr int kBloodPerPurchase = 30;
 constexpr int kSmallGiftPlatform = 1;
 constexpr int kLabelZOrder = 5;
+constexpr lettering::Face kLabelFace = lettering::plain(colors::kBlack);
 
 enum ButtonTag { kMuchGoldTag = 965, kLittleGoldTag, kSmallGiftTag, kTaskTag };
 
@@ -115,14 +116,12 @@ void GameScene::create_shop_product() {
 }
 
 void GameScene::create_shop_product_level_ui() {
-    add_labels(*m_pGameTiledMap, "levels", &ProductRow::levelObject, lettering::kRed,
-               m_pLevelLabels);
+    add_labels(*m_pGameTiledMap, "levels", &ProductRow::levelObject, kLabelFace, m_pLevelLabels);
     for (int i = 0; i < std::ssize(m_pLevelLabels); ++i) modify_shop_product_level(i);
 }
 
 void GameScene::create_shop_product_price_ui() {
-    add_labels(*m_pGameTiledMap, "prices", &ProductRow::priceObject, lettering::kBrass,
-               m_pPriceLabels);
+    add_labels(*m_pGameTiledMap, "prices", &ProductRow::priceObject, kLabelFace, m_pPriceLabels);
     for (int i = 0; i < std::ssize(m_pPriceLabels); ++i) modify_shop_product_price(i);
 }
 
@@ -150,14 +149,6 @@ void GameScene::refresh_shop_product(int index) {
 
 void GameScene::attach_hit_shopscene_right_guidearrow_scheudle(float) {
     m_pGuideArrow->setVisible(m_pRole->bounds().intersects(m_shopGuideArrowRect));
-    keep_small_gift_with_map();
-}
-
-// Its place is on the shop's left wall, which no ware hangs on: fixed to the screen, the wares
-// and their plates would pass under it as the camera follows the hunter.
-void GameScene::keep_small_gift_with_map() {
-    m_pSmallGiftItem->setPosition(
-        {m_pGameTiledMap->x() + m_pSmallGiftItem->width() / 2 + 10, m_pSmallGiftItem->y()});
 }
 
 // --- Buying a product.

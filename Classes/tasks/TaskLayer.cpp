@@ -27,6 +27,7 @@ constexpr char kRowPicture[] = "img/task/task_item_bg.png";
 constexpr float kRowGap = 15;
 constexpr float kTextSize = 20, kProgressTextSize = 15;
 constexpr int kButtonsZOrder = 50;
+constexpr lettering::Face kRewardFace = lettering::plain({254, 205, 53});
 
 struct TabFrames {
     const char *chosen, *other;
@@ -221,7 +222,7 @@ Handle<Sprite> TaskLayer::setRewardIcon(const TaskRow& row) const {
     const auto icon = Sprite::fromFrame(reward->icon);
     icon->setScale(0.8f);
     const auto [first, second] = amounts_of(row);
-    icon->addAt(lettering::label(format(reward->text, first, second), kTextSize, lettering::kBrass),
+    icon->addAt(lettering::label(format(reward->text, first, second), kTextSize, kRewardFace),
                 {icon->width() + 10, 0.35f * icon->height()}, anchors::kLeft);
     return icon;
 }

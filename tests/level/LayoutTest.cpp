@@ -82,23 +82,23 @@ TEST(Layout, TheMenusDialogsStayClearOfItsCornerButtons) {
     }
 }
 
-TEST(Layout, NoWareNorPlateOfTheShopPassesUnderTheSmallGift) {
+TEST(Layout, TheShopsSmallGiftStaysInItsCornerAboveTheWaresAsTheCameraMoves) {
     for (const Size screen : {Size{960, 432}, Size{960, 640}}) {
         Game game(Save(), screen);
         game.enterShop();
-        std::vector<const Node*> wares;
-        for (const Node* node : game.all<ShopProductSprite>()) wares.push_back(node);
-        for (const Node* node : game.all<TextLabel>()) {
-            if (dynamic_cast<const TileMap*>(node->parent())) wares.push_back(node);
-        }
-        ASSERT_EQ(wares.size(), 6u + 11u);
-
         const Node& gift = *game.find("xiaolibao_img.png");
-        game.hold(Game::Control::Right);
-        while (game.role()->x() < 1500) {
-            game.step();
-            for (const Node* ware : wares) ASSERT_FALSE(onScreen(gift).intersects(onScreen(*ware)));
+        const Vec2 corner{gift.width() / 2 + 10, 0.45f * screen.height};
+        const std::vector<Node*> drawn = game.all<Node>();
+        const auto drawnAt = [&](const Node* node) { return std::ranges::find(drawn, node); };
+        for (const Node* ware : game.all<ShopProductSprite>()) {
+            EXPECT_LT(drawnAt(ware), drawnAt(&gift));
         }
+
+        const float mapStart = game.all<TileMap>().front()->x();
+        game.hold(Game::Control::Right);
+        EXPECT_TRUE(game.waitUntil([&] { return game.role()->x() > 1500; }));
+        EXPECT_LT(game.all<TileMap>().front()->x(), mapStart - 500);
+        EXPECT_EQ(Game::centreOf(gift), corner);
     }
 }
 
@@ -182,6 +182,34 @@ TEST(Layout, EveryTaskRowLiesWholeInsideTheBoardAndTheTabsBelowTheTop) {
             EXPECT_LE(onScreen(*game.find(tab)).top(), screen.height - 8) << tab;
         }
     }
+}
+
+TEST(Layout, TheShopsPlatesAreLetteredInBlackAndTheTaskRewardsInGold) {
+    Game game{Save()};
+    game.enterShop();
+    const TileMap* map = game.all<TileMap>().front();
+    int plates = 0;
+    for (const TextLabel* label : game.all<TextLabel>()) {
+        if (label->parent() != map) continue;
+        ++plates;
+        EXPECT_EQ(label->style().top, colors::kBlack) << label->text();
+        EXPECT_EQ(label->style().bottom, colors::kBlack) << label->text();
+    }
+    EXPECT_EQ(plates, 11);
+
+    game.tap("entry_task_img.png");
+    game.wait(1);
+    int rewards = 0;
+    for (const TextLabel* label : game.all<TextLabel>()) {
+        if (!label->text().starts_with("金币") && !label->text().starts_with("子弹") &&
+            !label->text().starts_with("所有")) {
+            continue;
+        }
+        ++rewards;
+        EXPECT_EQ(label->style().top, (Color{254, 205, 53})) << label->text();
+        EXPECT_EQ(label->style().bottom, (Color{254, 205, 53})) << label->text();
+    }
+    EXPECT_GE(rewards, 3);
 }
 
 }  // namespace
