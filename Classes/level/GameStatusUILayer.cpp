@@ -18,6 +18,7 @@ constexpr float kBulletGap = 3;  // between the count and its neighbours
 constexpr float kPlateCorner = 14;
 constexpr Vec2 kPlatePadding{12, 4};
 constexpr float kScreenMargin = 3;
+constexpr float kGoldSwell = 1.3f;  // how much the gold grows as it changes
 
 void run_callback(const GameStatusUILayer::Callback& callback, const char* complaint) {
     if (verify(callback != nullptr, complaint)) callback();
@@ -140,15 +141,18 @@ void GameStatusUILayer::setGoldNum(int gold) {
     m_pGoldLabel->stopActions();
     show_gold(gold);
     const float fitted = m_pGoldLabel->scale().x;
-    m_pGoldLabel->run(sequence(scaleTo(0.1f, 1.3f * fitted), scaleTo(0.1f, fitted)));
+    m_pGoldLabel->run(sequence(scaleTo(0.1f, kGoldSwell * fitted), scaleTo(0.1f, fitted)));
 }
 
-// Anchored at its centre, so that it pulses evenly.
+// At rest it stands where its centre would put it beside the coin; held by its left end, it swells
+// away from the coin, and is fitted so that at its largest it still ends before the plus.
 void GameStatusUILayer::show_gold(int gold) {
     m_pGoldLabel->setText(std::to_string(gold));
     const Rect coin = m_pMoneyIcon->bounds();
-    fit_width(*m_pGoldLabel, m_pGoldButton->width() - kPursePlusWidth - coin.right());
-    m_pGoldLabel->setPosition({coin.right() + m_pGoldLabel->bounds().width / 2, coin.midY()});
+    fit_width(*m_pGoldLabel,
+              (m_pGoldButton->width() - kPursePlusWidth - coin.right()) / kGoldSwell);
+    m_pGoldLabel->setAnchor(anchors::kLeft);
+    m_pGoldLabel->setPosition({coin.right(), coin.midY()});
 }
 
 void GameStatusUILayer::setLifeNum(int lives) {

@@ -9,6 +9,7 @@
 #include "engine/text/GlyphLabel.h"
 #include "engine/text/TextLabel.h"
 #include "engine/tilemap/TileMap.h"
+#include "level/GameStatusUILayer.h"
 #include "shop/ShopProductSprite.h"
 #include "shop/Shopping.h"
 #include "support/FrontEnd.h"
@@ -210,6 +211,20 @@ TEST(Layout, TheShopsPlatesAreLetteredInBlackAndTheTaskRewardsInGold) {
         EXPECT_EQ(label->style().bottom, (Color{254, 205, 53})) << label->text();
     }
     EXPECT_GE(rewards, 3);
+}
+
+TEST(Layout, TheGoldStaysInThePurseAsItSwells) {
+    Game game(Save().gold(5), {960, 432});
+    game.enterLevel();
+    auto* status = game.topmost<GameStatusUILayer>();
+    for (const int gold : {999'999, 9'999'999, 1'000'000'000}) {
+        status->setGoldNum(gold);
+        for (int step = 0; step < 14; ++step) {
+            game.step();
+            expectBetween(game, std::to_string(gold), rightOf(game, "money.png"),
+                          rightOf(game, "entry_gold_bg.png") - kPursePlusWidth);
+        }
+    }
 }
 
 }  // namespace
