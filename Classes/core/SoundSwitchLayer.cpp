@@ -1,5 +1,7 @@
 #include "core/SoundSwitchLayer.h"
 
+#include <algorithm>
+
 #include "core/EventNames.h"
 #include "core/GameHelper.h"
 #include "core/StoredKeys.h"
@@ -12,6 +14,16 @@ namespace {
 
 constexpr Color kVeil = colors::kBlack.withAlpha(200);
 constexpr float kCaptionColumn = 0.3f, kSwitchColumn = 0.7f;  // of the window's width
+
+constexpr char kBoardPicture[] = "img/game/pause_board.png";
+// Its timber frame and brass corners, which stay as drawn when the board is stretched.
+constexpr float kBoardMargin = 72;
+
+Rect enclosing(const Rect& a, const Rect& b) {
+    const float left = std::min(a.left(), b.left()), bottom = std::min(a.bottom(), b.bottom());
+    return {left, bottom, std::max(a.right(), b.right()) - left,
+            std::max(a.top(), b.top()) - bottom};
+}
 
 const char* switch_frame(int value) { return value == 0 ? "close_text.png" : "open_text.png"; }
 
@@ -31,17 +43,31 @@ SoundSwitchLayer::SoundSwitchLayer(const char* musicRequest)
       i_music(settings().getInt(StoredKey::kMusic)),
       i_effect(settings().getInt(StoredKey::kEffect)) {}
 
-void SoundSwitchLayer::add_switches(float musicHeight, float effectHeight) {
+Rect SoundSwitchLayer::add_switches(float musicHeight, float effectHeight) {
     Menu* menu = add(Menu::create());
+    Rect rows;
     const auto add_row = [&](const char* caption, float up, int value, MenuItem::Callback click) {
-        addAt(Sprite::fromFrame(caption), size().at(kCaptionColumn, up));
-        return menu->addAt(MenuItem::create(Sprite::fromFrame(switch_frame(value)), click),
-                           size().at(kSwitchColumn, up));
+        const Rect left =
+            addAt(Sprite::fromFrame(caption), size().at(kCaptionColumn, up))->bounds();
+        MenuItem* button =
+            menu->addAt(MenuItem::create(Sprite::fromFrame(switch_frame(value)), click),
+                        size().at(kSwitchColumn, up));
+        const Rect both = enclosing(left, button->bounds());
+        rows = rows.width > 0 ? enclosing(rows, both) : both;
+        return button;
     };
     m_pMusicSwitch = add_row("music_text.png", musicHeight, i_music,
                              [this](MenuItem* item) { click_music_event(item); });
     m_pEffectSwitch = add_row("music_effect_text.png", effectHeight, i_effect,
                               [this](MenuItem* item) { click_effect_event(item); });
+    return rows;
+}
+
+void SoundSwitchLayer::add_board(float left, float bottom, float right, float top) {
+    Sprite* board = add(Sprite::fromFile(kBoardPicture), -1);
+    board->setSlices({kBoardMargin, kBoardMargin, kBoardMargin, kBoardMargin});
+    board->setSize({right - left, top - bottom});
+    board->setPosition({(left + right) / 2, (bottom + top) / 2});
 }
 
 void SoundSwitchLayer::click_music_event(Ref*) {

@@ -1,4 +1,5 @@
-// What the pause panel and the menu's settings share: a dark veil with the two sound switches.
+// What the pause panel and the menu's settings share: a dark veil with the two sound switches, on a
+// board of the dialogs' timber.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -18,8 +19,12 @@ protected:
     // `musicRequest` says which music to ask for when it is switched on.
     explicit SoundSwitchLayer(const char* musicRequest);
 
-    // Adds the two captions and their switches, at these fractions of the window's height.
-    void add_switches(float musicHeight, float effectHeight);
+    // Adds the two captions and their switches, at these fractions of the window's height; returns
+    // the box of the four.
+    engine::Rect add_switches(float musicHeight, float effectHeight);
+    // Behind everything, this box with a margin round it.
+    void add_board(float left, float bottom, float right, float top);
+    static constexpr float kBoardPadding = 28;
 
 private:
     const char* m_pMusicRequest;

@@ -1,5 +1,7 @@
 #include "frontend/SettingInEntry.h"
 
+#include <algorithm>
+
 #include "core/EventNames.h"
 #include "core/GameHelper.h"
 #include "frontend/BackButton.h"
@@ -9,9 +11,15 @@ using namespace engine;
 SettingInEntry::SettingInEntry() : SoundSwitchLayer(kMenuMusicRequest) {}
 
 bool SettingInEntry::init() {
-    add_switches(0.4f, 0.75f);
+    const Rect rows = add_switches(0.4f, 0.75f);
     MenuItem* back = add_back_button(this, [this](MenuItem* sender) { back_event(sender); });
     back->setX(back->width());
+    // As on the pause panel, the board carries the back button too, and leaves the board's brass
+    // corners room beside the rows.
+    constexpr float kRoom = 1.5f * kBoardPadding;
+    const Rect away = back->bounds();
+    add_board(std::min(away.left() - kBoardPadding, rows.left() - kRoom),
+              away.bottom() - kBoardPadding, rows.right() + kRoom, rows.top() + kRoom);
     GameHelper::getInstance()->getTouchDispachter()->swallowTouchesOfNode(this);
     return true;
 }

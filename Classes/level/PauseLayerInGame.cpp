@@ -10,11 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr char kBoardPicture[] = "img/game/pause_board.png";
-// Its timber frame and brass corners, which stay as drawn when the board is stretched.
-constexpr float kBoardMargin = 72;
-constexpr float kBoardPadding = 28;
-
 void click_and_post(const char* event) {
     play_effect(btn_click_effect);
     GlobalNotificationCenter::getInstance()->postEvent(event);
@@ -48,11 +43,7 @@ PauseLayerInGame::PauseLayerInGame() : SoundSwitchLayer(kGameMusicRequest) {
 
 // Behind everything, from one bone to the other, with the title sitting on its top edge.
 void PauseLayerInGame::add_board(const Rect& title, const Rect& toMenu, const Rect& back) {
-    Sprite* board = add(Sprite::fromFile(kBoardPicture), -1);
-    board->setSlices({kBoardMargin, kBoardMargin, kBoardMargin, kBoardMargin});
-    const float left = toMenu.left() - kBoardPadding, right = back.right() + kBoardPadding;
     const float bottom = std::min(toMenu.bottom(), back.bottom()) - kBoardPadding;
-    const float top = title.midY() + kBoardPadding / 2;
-    board->setSize({right - left, top - bottom});
-    board->setPosition({(left + right) / 2, (bottom + top) / 2});
+    SoundSwitchLayer::add_board(toMenu.left() - kBoardPadding, bottom, back.right() + kBoardPadding,
+                                title.midY() + kBoardPadding / 2);
 }

@@ -227,4 +227,25 @@ TEST(Layout, TheGoldStaysInThePurseAsItSwells) {
     }
 }
 
+TEST(Layout, TheMenusSettingsStandOnABoard) {
+    for (const Size screen : kScreens) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        Game game(Save(), screen);
+        settleMenu(game);
+        game.tap("setting_button.png");
+        game.wait(1);
+        const Sprite* board = game.find("img/game/pause_board.png");
+        ASSERT_TRUE(board);
+        EXPECT_TRUE(Rect::of(screen).encloses(onScreen(*board)));
+        const std::vector<Node*> drawn = game.all<Node>();
+        for (const char* picture :
+             {"music_text.png", "music_effect_text.png", "open_text.png", "back_text.png"}) {
+            for (const Sprite* part : game.findAll(picture)) {
+                EXPECT_LT(std::ranges::find(drawn, board), std::ranges::find(drawn, part));
+                EXPECT_TRUE(onScreen(*board).encloses(onScreen(*part))) << picture;
+            }
+        }
+    }
+}
+
 }  // namespace
