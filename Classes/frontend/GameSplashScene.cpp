@@ -22,6 +22,9 @@ constexpr char kLoadingSheet[] = "img/loading/loading.plist";
 // One of them is shown at random; it says nothing about the level to come.
 constexpr std::array kModeWords{"gold_mode_text.png", "hunt_mode_text.png", "survie_mode_text.png"};
 constexpr float kLoadingDelay = 1.0f, kFadeSeconds = 0.5f;
+// The prompt's plate: its corners keep their shape, and it reaches this far past the words.
+constexpr float kPlateCorner = 14;
+constexpr Vec2 kPlatePadding{22, 8};
 
 struct Destination {
     LOADING_PLIST_SCENE sheets;
@@ -96,7 +99,16 @@ void GameSplashScene::loading_plist_callback() {
 }
 
 void GameSplashScene::invite_tap() {
-    TextLabel* label = addAt(lettering::label("加载完成,点击屏幕继续", 35), size().at(0.5f, 0.25f));
+    TextLabel* label =
+        addAt(lettering::label("加载完成,点击屏幕继续", 35), size().at(0.5f, 0.25f), 1);
+    // On a plate of its own that does not fade, so that whatever the help picture shows behind it,
+    // the words pulse against the same dark ground.
+    Sprite* plate = add(Sprite::fromFrame("counter_plate.png"));
+    plate->setSlices({kPlateCorner, kPlateCorner, kPlateCorner, kPlateCorner});
+    plate->setSize({label->width() + 2 * kPlatePadding.x, label->height() + 2 * kPlatePadding.y});
+    plate->setPosition(label->position());
+    plate->setOpacity(0);
+    plate->run(fadeTo(1.0f, 255));
     label->setOpacity(0);
     label->run(sequence(fadeTo(1.0f, 255), call([this] { b_isLoaded = true; }),
                         forever(sequence(fadeTo(1.5f, 0), fadeTo(1.5f, 255)))));

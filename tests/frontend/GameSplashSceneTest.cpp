@@ -7,6 +7,7 @@
 #include "core/StoredKeys.h"
 #include "engine/render/FrameCache.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/TextLabel.h"
 #include "support/FrontEnd.h"
 
 using namespace engine;
@@ -37,6 +38,27 @@ TEST(LoadingScene, TheHelpPictureWaitsForATapAndThenStartsOneLevel) {
     EXPECT_TRUE(game.scene());
     EXPECT_EQ(game.stored(StoredKey::kSceneEntries), 1);
     EXPECT_EQ(std::ranges::count(game.activity.calls, "startGameLevelRecord(1)"), 1);
+}
+
+TEST(LoadingScene, TheInvitationPulsesOnAPlateThatStaysWhateverTheHelpPictureShows) {
+    Game game;
+    settleMenu(game);
+    game.tap("start_game.png");
+    game.wait(3.5f);
+    const Sprite* plate = game.find("counter_plate.png");
+    ASSERT_TRUE(plate);
+    const auto* invitation = game.topmost<TextLabel>();
+    ASSERT_TRUE(invitation);
+    const std::vector<Node*> drawn = game.all<Node>();
+    EXPECT_LT(std::ranges::find(drawn, game.find("img/entry/help.png")),
+              std::ranges::find(drawn, plate));
+    EXPECT_LT(std::ranges::find(drawn, plate), std::ranges::find(drawn, invitation));
+    const Rect words = invitation->toWorld().apply(Rect::of(invitation->size()));
+    EXPECT_TRUE(plate->toWorld().apply(Rect::of(plate->size())).encloses(words));
+    for (int moment = 0; moment < 6; ++moment) {
+        game.wait(0.5f);
+        EXPECT_EQ(plate->opacity(), 255);
+    }
 }
 
 TEST(LoadingScene, GoesOnByItselfBetweenLevelAndShopWithOnlyTheirSheets) {

@@ -1,6 +1,7 @@
 // What must stay clear of what, on the four shapes of screen the game is laid out for.
 #include <gmock/gmock.h>
 
+#include "actors/GiftEffectNode.h"
 #include "actors/Role.h"
 #include "core/DigitStrips.h"
 #include "core/GameHelper.h"
@@ -9,6 +10,7 @@
 #include "engine/text/GlyphLabel.h"
 #include "engine/text/TextLabel.h"
 #include "engine/tilemap/TileMap.h"
+#include "level/GameScene.h"
 #include "level/GameStatusUILayer.h"
 #include "shop/ShopProductSprite.h"
 #include "shop/Shopping.h"
@@ -245,6 +247,26 @@ TEST(Layout, TheMenusSettingsStandOnABoard) {
                 EXPECT_TRUE(onScreen(*board).encloses(onScreen(*part))) << picture;
             }
         }
+    }
+}
+
+TEST(Layout, ARaidsRewardRisesOnAGroundOfItsOwn) {
+    Game game(Save(), {960, 432});
+    game.enterLevel();
+    Node* reward = game.scene()->add(GiftEffectNode::createNode(GIFT_GOLD, 11));
+    const Sprite* plate = nullptr;
+    for (const Handle<Node>& child : reward->children()) {
+        if (auto* sprite = dynamic_cast<const Sprite*>(child.get());
+            sprite && sprite->pictureName() == "counter_plate.png") {
+            plate = sprite;
+        }
+    }
+    ASSERT_TRUE(plate);
+    const std::vector<Node*> drawn = game.all<Node>();
+    for (const Handle<Node>& child : reward->children()) {
+        if (child.get() == plate) continue;
+        EXPECT_LT(std::ranges::find(drawn, plate), std::ranges::find(drawn, child.get()));
+        EXPECT_TRUE(onScreen(*plate).encloses(onScreen(*child)));
     }
 }
 
