@@ -19,6 +19,7 @@ constexpr float kPlateCorner = 14;
 constexpr Vec2 kPlatePadding{12, 4};
 constexpr float kScreenMargin = 3;
 constexpr float kGoldSwell = 1.3f;  // how much the gold grows as it changes
+constexpr int kCoinZ = 1;           // above the gold, which swells under its edge
 
 void run_callback(const GameStatusUILayer::Callback& callback, const char* complaint) {
     if (verify(callback != nullptr, complaint)) callback();
@@ -55,7 +56,8 @@ MenuItem* GameStatusUILayer::add_button(const char* frame, Tag tag) {
 void GameStatusUILayer::add_gold_button() {
     MenuItem* button = m_pGoldButton = add_button("entry_gold_bg.png", kGoldTag);
     button->setPosition({width() / 2 + button->width() / 4, height() - button->height() / 2 - 5});
-    m_pMoneyIcon = button->addAt(Sprite::fromFrame("money.png"), button->size().at(0.3f, 0.5f));
+    m_pMoneyIcon =
+        button->addAt(Sprite::fromFrame("money.png"), button->size().at(0.3f, 0.5f), kCoinZ);
     m_pGoldLabel = button->add(GlyphLabel::create(kGoldDigits, ""));
     show_gold(RoleDataManager().getUserGold());
 }
@@ -144,15 +146,14 @@ void GameStatusUILayer::setGoldNum(int gold) {
     m_pGoldLabel->run(sequence(scaleTo(0.1f, kGoldSwell * fitted), scaleTo(0.1f, fitted)));
 }
 
-// At rest it stands where its centre would put it beside the coin; held by its left end, it swells
-// away from the coin, and is fitted so that at its largest it still ends before the plus.
+// Anchored at its centre, so that it pulses evenly. At rest it is fitted so that at its largest it
+// still ends before the plus; its left end then slips under the coin, which is drawn above it.
 void GameStatusUILayer::show_gold(int gold) {
     m_pGoldLabel->setText(std::to_string(gold));
     const Rect coin = m_pMoneyIcon->bounds();
-    fit_width(*m_pGoldLabel,
-              (m_pGoldButton->width() - kPursePlusWidth - coin.right()) / kGoldSwell);
-    m_pGoldLabel->setAnchor(anchors::kLeft);
-    m_pGoldLabel->setPosition({coin.right(), coin.midY()});
+    const float room = m_pGoldButton->width() - kPursePlusWidth - coin.right();
+    fit_width(*m_pGoldLabel, room / ((1 + kGoldSwell) / 2));
+    m_pGoldLabel->setPosition({coin.right() + m_pGoldLabel->bounds().width / 2, coin.midY()});
 }
 
 void GameStatusUILayer::setLifeNum(int lives) {

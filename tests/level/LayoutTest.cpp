@@ -1,6 +1,8 @@
 // What must stay clear of what, on the four shapes of screen the game is laid out for.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "actors/GiftEffectNode.h"
 #include "actors/Role.h"
 #include "core/DigitStrips.h"
@@ -215,17 +217,32 @@ TEST(Layout, TheShopsPlatesAreLetteredInBlackAndTheTaskRewardsInGold) {
     EXPECT_GE(rewards, 3);
 }
 
+// The gold swells about its centre; its left end may slip under the coin, never over it.
 TEST(Layout, TheGoldStaysInThePurseAsItSwells) {
     Game game(Save().gold(5), {960, 432});
     game.enterLevel();
     auto* status = game.topmost<GameStatusUILayer>();
+    const std::vector<Node*> drawn = game.all<Node>();
+    const auto drawnAt = [&](const Node* node) {
+        return std::distance(drawn.begin(), std::ranges::find(drawn, node));
+    };
     for (const int gold : {999'999, 9'999'999, 1'000'000'000}) {
+        SCOPED_TRACE(gold);
         status->setGoldNum(gold);
+        const GlyphLabel* label = labelShowing(game, std::to_string(gold));
+        ASSERT_NE(label, nullptr);
+        EXPECT_LT(drawnAt(label), drawnAt(game.find("money.png")));
+        // At rest it stands just right of the coin, and swells about that centre.
+        const float centre = rightOf(game, "money.png") + onScreen(*label).width / 2;
+        float largest = 0;
         for (int step = 0; step < 14; ++step) {
             game.step();
-            expectBetween(game, std::to_string(gold), rightOf(game, "money.png"),
-                          rightOf(game, "entry_gold_bg.png") - kPursePlusWidth);
+            largest = std::max(largest, label->scale().x);
+            EXPECT_LE(onScreen(*label).right(),
+                      rightOf(game, "entry_gold_bg.png") - kPursePlusWidth + 0.5f);
+            EXPECT_NEAR(onScreen(*label).midX(), centre, 0.5f);
         }
+        EXPECT_GT(largest, label->scale().x * 1.25f);
     }
 }
 
