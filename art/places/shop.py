@@ -15,8 +15,12 @@ from props.loot import coin
 WIDTH = 1792
 PRODUCTS = ("shouqiang", "penzi", "chongfengqiang", "jiguanqiang", "lengbingqi", "blood")
 FIRST_BAY, BAY = 372, 152
-PRODUCT_Y, LEVEL_Y, PRICE_Y = -158, -98, -70  # centres, on the canvas
-RACK_TOP = -222  # with the sign on it, below the purse of a screen 432 high
+# Centres, on the canvas. On a screen 432 high the cards stay below the task button and the plates above the
+# fire button, whichever wares the camera brings under them.
+PRODUCT_Y, PLATE_Y = -118, -64
+PLATE_HEIGHT = 24
+LEVEL_PART = 56  # of a plate's width, for the level; the rest, past a notch, holds the price
+RACK_TOP = -176  # with the sign on it, below the purse
 PLASTER = SAND.toward(WOOD.light, 0.3)
 WAINSCOT = TEAL.toward(WOOD.shade, 0.4)
 BAIZE = TEAL.toward(BONE.base, 0.42)
@@ -103,27 +107,31 @@ def coin_sign(c):
 
 
 def plate(c, width):
-    c.shape(box(-width / 2, -13.5, width, 27, 6), BONE.toward(BONE.light, 0.5), 2, 2.5, 0)
+    c.shape(box(-width / 2, -PLATE_HEIGHT / 2, width, PLATE_HEIGHT, 6), BONE.toward(BONE.light, 0.5), 2, 2.5, 0)
 
 
 def bay(c, product):
-    """Paints one product's place on the rack; returns its markers, as (group, name, x, y, width, height)."""
+    """Paints one product's place on the rack; returns its markers, as (group, name, x, y, width, height). Its
+    level and price share one plate, which hangs on the card's lower edge."""
     with c.solid(box(-70, PRODUCT_Y - 48, 140, 96, 9), BAIZE, 2.4, -6, 0):
         c.fill(ellipse(0, PRODUCT_Y, 58, 37), tint(BONE.light, 0.3))
         rivets(c, [(x, PRODUCT_Y + y) for x in (-61, 61) for y in (-38, 39)], BRASS)
     spots = [("weapons", product, 0, PRODUCT_Y, 140, 96)]  # the card, which a pressed ware stays on
-    price_y = LEVEL_Y if product == "blood" else PRICE_Y
-    c.line(f"M-24,{PRODUCT_Y + 48}V{price_y}M24,{PRODUCT_Y + 48}V{price_y}", BRASS.base, 2.5)
-    if product != "blood":
-        c.put(plate, 0, LEVEL_Y, width=78)
-        # The number is centred just after the letters, so that "Lv" and one or two digits read as one.
-        c.text(WORDS["level"], -6, LEVEL_Y + 7, 19, RED.shade, anchor="end")
-        spots.append(("levels", f"{product}_level", 11, LEVEL_Y, 30, 24))  # as wide as the number may be
-    c.put(plate, 0, price_y, width=100)
     costs_gold = product != "jiguanqiang"
+    if product == "blood":
+        c.put(plate, 0, PLATE_Y, width=100)
+        c.put(coin_sign, -34, PLATE_Y)
+        return [*spots, ("prices", "blood_price", 12, PLATE_Y, 68, 24)]
+    c.put(plate, 0, PLATE_Y, width=140)
+    notch = LEVEL_PART - 70
+    c.line(f"M{notch},{PLATE_Y - 8}v16", BONE.shade, 2)
+    # The number is centred just after the letters, so that "Lv" and one or two digits read as one.
+    c.text(WORDS["level"], notch - 32, PLATE_Y + 6, 17, RED.shade, anchor="end")
+    spots.append(("levels", f"{product}_level", notch - 16, PLATE_Y, 28, 24))  # as wide as the number may be
     if costs_gold:
-        c.put(coin_sign, -34, price_y)
-    return [*spots, ("prices", f"{product}_price", 12 * costs_gold, price_y, 68, 24)]
+        c.put(coin_sign, notch + 14, PLATE_Y)
+        return [*spots, ("prices", f"{product}_price", notch + 50, PLATE_Y, 52, 24)]
+    return [*spots, ("prices", f"{product}_price", notch + 42, PLATE_Y, 72, 24)]
 
 
 def rack(c):
@@ -188,25 +196,28 @@ def counter(c):
         for x, piece in zip((-56, 56), goods):
             c.put(piece, x, y - 4)
         beam(c, -112, y, 112, y, 10)
-    c.put(gunsmith, -24, -88)
+    c.put(gunsmith, -44, -88)
     with c.solid(c.slab(-112, -82, 224, 86), WOOD, 2.6):
         for x in (-100, -30, 40):
             c.shape(box(x, -66, 60, 54, 4), TEAL.toward(WOOD.shade, 0.35), 1.8, -4, -2)
     c.put(claw_marks, 70, -38, 0.7)
     beam(c, -122, -83, 122, -83, 14, WOOD.toward(SAND.base, 0.4))
-    c.shape(box(68, -152, 32, 20, 3), BONE)
-    c.put(coin_sign, 84, -143, 0.7)
-    with c.solid("M46,-90v-14q4,-28 22,-30h40v44Z", BRASS, shade=6):
-        c.line("M46,-102h62", INK, 1.6)
-        rivets(c, [(x - y / 2 - 54, y) for x in (62, 74, 86) for y in (-110, -121)], STEEL)
+    # The till stands clear of the exit sign, which hangs beside the doorway at the same height.
+    with c.group(-24):
+        c.shape(box(68, -152, 32, 20, 3), BONE)
+        c.put(coin_sign, 84, -143, 0.7)
+        with c.solid("M46,-90v-14q4,-28 22,-30h40v44Z", BRASS, shade=6):
+            c.line("M46,-102h62", INK, 1.6)
+            rivets(c, [(x - y / 2 - 54, y) for x in (62, 74, 86) for y in (-110, -121)], STEEL)
 
 
 EXIT = WIDTH - 176  # the doorway, which the camera brings to rest near the screen's right edge
 
 
 def way_out(c):
-    """An open door with daylight falling through it, just over the hunter's hat. Its sign hangs to the left: there
-    the guide arrow and the task button never come, and on a screen 432 high it stays below the purse."""
+    """An open door with daylight falling through it, just over the hunter's hat. Its sign hangs on the wall to the
+    left, pointing in: on a screen 432 high it stays below the task button and the purse as the camera passes, and
+    once the camera rests it stands clear of the guide arrow."""
     c.fill(polygon((-76, 0), (76, 0), (50, 104), (-190, 104)), tint(BRASS.light, 0.3))
     with c.solid(box(-78, -154, 156, 154), BLUE.toward(HAZE, 0.8), 0, 0, 0):
         c.put(volcano, -6, -40, 0.3)
@@ -216,7 +227,7 @@ def way_out(c):
     for x in (-86, 86):
         beam(c, x, 3, x, -160, 20)
     beam(c, -106, -160, 106, -160, 22, nails=True)
-    c.put(exit_sign, -80, -205, 0.9)
+    c.put(exit_sign, -85, -128, 0.66)
 
 
 @job("map/shop")
@@ -232,8 +243,8 @@ def shop(root):
     c.put(props.bunting, 890, -392, span=340)
     c.put(bones.skull, middle, -262, 0.7)
     for x, piece in ((340, bottles), (450, shells), (1050, shells), (1150, bottles)):
-        c.put(piece, x, -238)
-    c.put(bones.nest, 560, -240, 0.75)
+        c.put(piece, x, RACK_TOP - 16)
+    c.put(bones.nest, 560, RACK_TOP - 18, 0.75)
     c.put(props.wanted_poster, 950, -286, 1.3, 5)
     for x in (400, 1100):
         c.line(f"M{x},-394v50", INK, 2)

@@ -107,6 +107,40 @@ TEST(Layout, TheShopsSmallGiftStaysInItsCornerAboveTheWaresAsTheCameraMoves) {
     }
 }
 
+// On the shortest screen the wares and their plates pass between the task button and the fire
+// button.
+TEST(Layout, TheShopsWaresAndPlatesPassClearOfTheButtonsAbove) {
+    Game game(Save(), {960, 432});
+    game.enterShop();
+    const TileMap* map = game.all<TileMap>().front();
+    const TiledMapUtils* maps = GameHelper::getInstance()->getTiledMapUtils();
+    std::vector<std::pair<std::string, Rect>> places;
+    for (const std::string product :
+         {"shouqiang", "penzi", "chongfengqiang", "jiguanqiang", "lengbingqi", "blood"}) {
+        for (const auto& [group, suffix] :
+             {std::pair{"weapons", ""}, {"levels", "_level"}, {"prices", "_price"}}) {
+            const std::string name = product + suffix;
+            if (name == "blood_level") continue;
+            if (const auto place = maps->requireObjectRect(map, group, name.c_str())) {
+                places.emplace_back(name, *place);
+            }
+        }
+    }
+    ASSERT_EQ(places.size(), 17u);
+
+    game.hold(Game::Control::Right);
+    for (int step = 0; step < 1200 && game.role()->x() < 1500; step += 6) {
+        game.step(6);
+        for (const char* button : {"entry_task_img.png", "entry_gold_bg.png", "weapon_btn.png"}) {
+            const Rect box = onScreen(*game.find(button));
+            for (const auto& [name, place] : places) {
+                EXPECT_FALSE(box.intersects(map->toWorld().apply(place))) << name << " " << button;
+            }
+        }
+    }
+    EXPECT_GE(game.role()->x(), 1500);
+}
+
 TEST(Layout, TheShopsPlatesHoldTheLargestLevelsAndPrices) {
     constexpr int kMost = 1'000'000;
     Save save;
