@@ -137,23 +137,23 @@ def cabin(c, lit):
 def inn(c, lit):
     """A painted inn with a curly false front and a striped awning."""
     paint = BRASS.toward(SAND.base, 0.55)
-    top = "-266H-128Q-120,-282 -76,-282Q-50,-302 0,-302T76,-282Q120,-282 128,-266"
+    # The false front ends just over its sign, so that all of it, crest and studs, stays below the purse of a screen
+    # 432 high as it passes.
+    top = "-230H-132Q-124,-240 -96,-240H96Q124,-240 132,-230"
     with c.solid(f"M-176,0V{top}H176V0Z", paint, 3):
-        siding(c, -180, -306, 360, 308, paint)
+        siding(c, -180, -244, 360, 246, paint)
         boards(c, -180, -46, 360, 48, TEAL.toward(TEAL.shade, 0.4), 18)
         c.fill(box(-180, -176, 360, 24), SHADOW)
     c.cord(f"M-184,{top}H184", TEAL.base, 10)
     beam(c, -178, -47, 178, -47, 8, TEAL)
-    c.shape(ellipse(0, -287, 9), BRASS if lit else IRON, 2.5, -3, 0)
-    c.line("M-9,-287h18M0,-296v18", DARK_WOOD.base, 2.5)
-    # Low enough to stay below the purse of a screen 432 high.
-    c.put(signboard, 0, -231, rotate=-2, words=WORDS["inn"], width=160, size=26, colour=BRASS.light)
-    # The door takes the whole front between the corner boards once its leaves swing out, so the windows are
-    # upstairs, beside the sign.
     for side in (-1, 1):
-        beam(c, side * 172, 0, side * 172, -262, 14, TEAL)
+        c.shape(ellipse(side * 132, -230, 6), BRASS if lit else IRON, 2, -2, 0)
+    # The door takes the whole front between the corner boards once its leaves swing out, and the sign all of it
+    # above the awning.
+    c.put(signboard, 0, -224, rotate=-1, words=WORDS["inn"], width=200, size=22, colour=BRASS.light)
+    for side in (-1, 1):
+        beam(c, side * 172, 0, side * 172, -228, 14, TEAL)
         beam(c, side * 93, 0, side * 93, -170, 12, BONE)
-        c.put(window, side * 128, -240, 0.66, lit=lit, shutter=RED, width=44, height=40)
     beam(c, -99, -171, 99, -171, 14, BONE)
     c.put(props.wanted_poster, -147, -104, 0.8, -4)
     edges = steps(-1, 1, 2 / 13)

@@ -1,8 +1,11 @@
 // What must stay clear of what, on the four shapes of screen the game is laid out for.
 #include <gmock/gmock.h>
 
+#include <SDL_image.h>
+
 #include <algorithm>
 
+#include "actors/Door.h"
 #include "actors/GiftEffectNode.h"
 #include "actors/Role.h"
 #include "core/DigitStrips.h"
@@ -249,6 +252,40 @@ TEST(Layout, TheShopsPlatesAreLetteredInBlackAndTheTaskRewardsInGold) {
         EXPECT_EQ(label->style().bottom, (Color{254, 205, 53})) << label->text();
     }
     EXPECT_GE(rewards, 3);
+}
+
+// How far down a picture the first thing painted on it lies, as a share of its height.
+float paintedFromTop(const std::string& picture) {
+    const std::string path = std::string(FANGTRAIL_ASSETS) + "/" + picture;
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(path.c_str()),
+                                                                    SDL_FreeSurface);
+    if (!loaded) return ADD_FAILURE() << path, 0.0f;
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image(
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    for (int y = 0; y < image->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(image->pixels) + y * image->pitch;
+        for (int x = 0; x < image->w; ++x) {
+            if (row[4 * x + 3] > 8) return static_cast<float>(y) / image->h;
+        }
+    }
+    return 1;
+}
+
+// The camera carries every house under the purse; the inn's false front, crest and all, passes
+// below it.
+TEST(Layout, TheInnPassesBelowThePurseOnTheShortestScreen) {
+    Game game(Save(), {960, 432});
+    game.enterLevelOnMap(1);
+    int inns = 0;
+    for (const Door* door : game.all<Door>()) {
+        const std::string picture = door->pictureName();
+        if (!picture.ends_with("2.png")) continue;
+        ++inns;
+        const Rect box = onScreen(*door);
+        const float top = box.top() - paintedFromTop(picture) * box.height;
+        EXPECT_LT(top, onScreen(*game.find("entry_gold_bg.png")).bottom()) << picture;
+    }
+    EXPECT_GT(inns, 0);
 }
 
 // The gold swells about its centre; its left end may slip under the coin, never over it.
