@@ -18,8 +18,11 @@ bool SettingInEntry::init() {
     // corners room beside the rows.
     constexpr float kRoom = 1.5f * kBoardPadding;
     const Rect away = back->bounds();
-    add_board(std::min(away.left() - kBoardPadding, rows.left() - kRoom),
-              away.bottom() - kBoardPadding, rows.right() + kRoom, rows.top() + kRoom);
+    // Centred on the screen, as the pause panel's is, however the rows fall to either side.
+    const float middle = width() / 2;
+    const float left = std::min(away.left() - kBoardPadding, rows.left() - kRoom);
+    const float half = std::max(middle - left, rows.right() + kRoom - middle);
+    add_board(middle - half, away.bottom() - kBoardPadding, middle + half, rows.top() + kRoom);
     GameHelper::getInstance()->getTouchDispachter()->swallowTouchesOfNode(this);
     return true;
 }

@@ -327,6 +327,7 @@ TEST(Layout, TheMenusSettingsStandOnABoard) {
         const Sprite* board = game.find("img/game/pause_board.png");
         ASSERT_TRUE(board);
         EXPECT_TRUE(Rect::of(screen).encloses(onScreen(*board)));
+        EXPECT_NEAR(onScreen(*board).midX(), screen.width / 2, 1);
         const std::vector<Node*> drawn = game.all<Node>();
         for (const char* picture :
              {"music_text.png", "music_effect_text.png", "open_text.png", "back_text.png"}) {
