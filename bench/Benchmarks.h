@@ -5,6 +5,8 @@
 
 // The argument is the number of dinosaurs on the screen.
 void wholeFrame(benchmark::State& state);
+// Five dinosaurs on the screen, half faded, against the same five opaque.
+void fadingFrame(benchmark::State& state);
 void crowdedStep(benchmark::State& state);
 void frameAllocations(benchmark::State& state);
 // The argument is 1 for a first launch, and 0 for one that finds a saved game.

@@ -43,6 +43,13 @@ public:
     }
 
     Rect wholeMap() const { return Rect::of(role()->parent()->size()); }
+
+    // As a dead dinosaur's body and shadow fade; 255 stands them up again.
+    void fade(std::uint8_t opacity) {
+        for (const Dino* dino : *role()->getDinoVS()) {
+            for (const Handle<Node>& part : dino->children()) part->setOpacity(opacity);
+        }
+    }
 };
 
 Batches recordFrame() {
@@ -95,6 +102,24 @@ void wholeFrame(benchmark::State& state) {
     }
     report({format("a frame with %d dinosaurs on screen, against SDL alone", count), frames.ratio(),
             1.10, "x", format("%s; %zu draw calls", frames.describe().c_str(), batches.size())});
+}
+
+void fadingFrame(benchmark::State& state) {
+    constexpr int kCount = 5;
+    Crowd crowd;
+    Comparison frames;
+    for (auto _ : state) {
+        const auto frameAt = [&](std::uint8_t opacity) {
+            crowd.lineUp(kCount, crowd.role()->getVisibleMapArea());
+            crowd.fade(opacity);
+            return secondsFor([&] { crowd.frame(); });
+        };
+        const double fading = frameAt(128);
+        frames.add(fading, frameAt(255));
+        state.SetIterationTime(fading);
+    }
+    report({format("a frame with %d dinosaurs fading, against the same standing", kCount),
+            frames.ratio(), 1.25, "x", frames.describe()});
 }
 
 void crowdedStep(benchmark::State& state) {

@@ -24,6 +24,7 @@ int main(int count, char** arguments) {
     add("sceneChanges", sceneChanges, 100);
     add("launch", launch, 11)->ArgName("first")->Arg(0)->Arg(1);
     add("wholeFrame", wholeFrame, 100)->ArgName("dinosaurs")->Arg(20)->Arg(200);
+    add("fadingFrame", fadingFrame, 100);
     add("crowdedStep", crowdedStep, 21);
     add("frameAllocations", frameAllocations, 600);
     add("fight", fight, 1);
