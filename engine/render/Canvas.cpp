@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <span>
+#include <utility>
 
 #include "engine/render/Texture.h"
 
@@ -33,6 +36,26 @@ Rect overlap(const Rect& a, const Rect& b) {
             std::max(std::min(a.top(), b.top()) - y, 0.0f)};
 }
 
+constexpr float kCell = 16;  // pixels of a group's layer that are laid together
+
+SDL_Rect wholePixels(const Rect& pixels) {
+    return {static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.width),
+            static_cast<int>(pixels.height)};
+}
+
+void drawBatch(SDL_Renderer* renderer, const Canvas::Batch& batch) {
+    const SDL_BlendMode mode = batch.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    if (batch.texture) {
+        SDL_SetTextureBlendMode(batch.texture, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, mode);
+    }
+    SDL_RenderGeometry(renderer, batch.texture,
+                       reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+                       static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                       static_cast<int>(batch.indices.size()));
+}
+
 // Anticlockwise from (x, y).
 std::array<Vec2, 4> cornersOf(const Rect& rect) {
     return {{{rect.x, rect.y},
@@ -57,11 +80,33 @@ Canvas::Canvas(SDL_Renderer* renderer)
 }
 
 void Canvas::begin(Size pixels, Size design) {
+    flush();
     toPixels_ = {
         {pixels.width / design.width, 0}, {0, -pixels.height / design.height}, {0, pixels.height}};
     areas_.assign(1, Rect::of(design));
+    if (!std::exchange(isWarm_, true)) warmUp();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+}
+
+void Canvas::warmUp() {
+    // A renderer may prepare itself for each kind of drawing on each kind of target when it first
+    // sees it, which would cost the first fading figure a frame. A pixel of each kind, now.
+    if (!makeSheet()) return;
+    const std::unique_ptr<SDL_Texture, FreeTexture> pixel(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
+    if (!pixel || SDL_SetRenderTarget(renderer_, sheet_.get()) != 0) return;
+    SDL_SetTextureScaleMode(pixel.get(), SDL_ScaleModeLinear);
+    const SDL_Rect spot{0, 0, 1, 1};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    for (const SDL_BlendMode mode : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
+        SDL_SetTextureBlendMode(pixel.get(), mode);
+        SDL_RenderCopy(renderer_, pixel.get(), nullptr, &spot);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureAlphaMod(sheet_.get(), 0);
+    SDL_RenderCopy(renderer_, sheet_.get(), &spot, &spot);
 }
 
 void Canvas::draw(const Texture& texture, const Rect& source, const Rect& target,
@@ -86,73 +131,215 @@ void Canvas::addQuad(const Texture* texture, bool opaque, const Rect& source, co
     SDL_Texture* handle = texture ? texture->handle() : nullptr;
     const bool blended = !opaque || color.a < 255;
     const bool isFull = batch_.vertices.size() == kQuadsPerBatch * 4;
-    if (handle != batch_.texture || blended != batch_.blended || isFull) flush();
+    if (handle != batch_.texture || blended != batch_.blended || isFull) send();
     batch_.texture = handle;
     batch_.blended = blended;
 
-    const int first = static_cast<int>(batch_.vertices.size());
     // Each corner is mapped by itself, so that neighbouring quads meet in the very same points.
     const Transform toPixels = toPixels_ * toWorld;
-    const Size texels = texture ? texture->size() : Size{1, 1};
-    const float nudge = isSoftware_ ? kSoftwareNudge : 0;
-    const auto corners = cornersOf(target), sourceCorners = cornersOf(source);
+    std::array<Vec2, 4> corners = cornersOf(target), texels;
+    const auto sourceCorners = cornersOf(source);
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 position = toPixels.apply(corners[i]);
-        const Vec2 texel = sourceCorners[3 - i];  // its rows count downward
-        batch_.vertices.push_back({isSoftware_ ? rounded(position) : position,
-                                   color,
-                                   {std::min((texel.x + nudge) / texels.width, 1.0f),
-                                    std::min((texel.y + nudge) / texels.height, 1.0f)}});
+        corners[i] = toPixels.apply(corners[i]);
+        texels[i] = sourceCorners[3 - i];  // its rows count downward
     }
-    const int turn = isSoftware_ && needsOtherDiagonal(&batch_.vertices[first]);
-    for (const int index : kQuadIndices) batch_.indices.push_back(first + (index + turn) % 4);
+    appendQuad(batch_, corners, texels, texture ? texture->size() : Size{1, 1}, color);
 }
 
-bool Canvas::beginGroup() {
-    flush();
-    int width = 0, height = 0, groupWidth = 0, groupHeight = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);  // so that it lies pixel on pixel
-    if (group_) SDL_QueryTexture(group_.get(), nullptr, nullptr, &groupWidth, &groupHeight);
-    if (groupWidth != width || groupHeight != height) {
-        group_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_TARGET, width, height));
+void Canvas::appendQuad(Batch& batch, const std::array<Vec2, 4>& corners,
+                        const std::array<Vec2, 4>& texels, Size textureSize, Color color) const {
+    const int first = static_cast<int>(batch.vertices.size());
+    const float nudge = isSoftware_ ? kSoftwareNudge : 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        batch.vertices.push_back({isSoftware_ ? rounded(corners[i]) : corners[i],
+                                  color,
+                                  {std::min((texels[i].x + nudge) / textureSize.width, 1.0f),
+                                   std::min((texels[i].y + nudge) / textureSize.height, 1.0f)}});
     }
-    if (!group_ || SDL_SetRenderTarget(renderer_, group_.get()) != 0) return false;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    applyClip();  // each target has a clip of its own
+    const int turn = isSoftware_ && needsOtherDiagonal(&batch.vertices[first]);
+    for (const int index : kQuadIndices) batch.indices.push_back(first + (index + turn) % 4);
+}
+
+bool Canvas::beginGroup(std::span<const Rect> parts) {
+    send();
+    // Whole pixels of the frame, so that the layer lies pixel on pixel.
+    partPixels_.clear();
+    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (const Rect& part : parts) {
+        const Rect seen = overlap(part, visibleArea());
+        if (!(seen.width > 0 && seen.height > 0)) continue;
+        const Rect pixels = toPixels_.apply(seen);
+        partPixels_.push_back(pixels);
+        left = std::min(left, std::floor(pixels.x));
+        top = std::min(top, std::floor(pixels.y));
+        right = std::max(right, std::ceil(pixels.right()));
+        bottom = std::max(bottom, std::ceil(pixels.top()));
+    }
+    if (partPixels_.empty() || (!onSheet_ && !makeSheet())) return false;
+    const Rect pixels{left, top, right - left, bottom - top};
+
+    std::optional<Rect> spot = placeOnSheet(pixels.size());
+    if (!spot) {
+        layHeldOnFrame();  // the sheet is full
+        spot = placeOnSheet(pixels.size());
+    }
+    if (!spot) return false;
+    if (!onSheet_) {
+        if (SDL_SetRenderTarget(renderer_, sheet_.get()) != 0) return false;
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);  // whole, which is quicker than in parts
+        onSheet_ = true;
+    }
+    if (!holding_) held_.push_back({.kind = Held::Kind::Clip, .pixels = clipPixels()});
+    holding_ = true;
+    group_ = Held{.kind = Held::Kind::Lay, .pixels = pixels, .spot = *spot};
+    markCells();
+
+    const Vec2 toSpot{spot->x - pixels.x, spot->y - pixels.y};
+    toPixels_.origin = toPixels_.origin + toSpot;
+    applyClip();
     return true;
 }
 
+void Canvas::markCells() {
+    const Rect& pixels = group_->pixels;
+    const int columns = static_cast<int>(std::ceil(pixels.width / kCell));
+    const int rows = static_cast<int>(std::ceil(pixels.height / kCell));
+    marks_.assign(static_cast<std::size_t>(columns * rows), false);
+    for (const Rect& part : partPixels_) {
+        const auto cell = [](float offset) { return static_cast<int>(offset / kCell); };
+        const int lastColumn = std::min(cell(part.right() - pixels.x), columns - 1);
+        const int lastRow = std::min(cell(part.top() - pixels.y), rows - 1);
+        for (int row = cell(part.y - pixels.y); row <= lastRow; ++row) {
+            for (int column = cell(part.x - pixels.x); column <= lastColumn; ++column) {
+                marks_[row * columns + column] = true;
+            }
+        }
+    }
+    // Each row's runs of marked cells, in frame pixels.
+    group_->firstCell = cells_.size();
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns;) {
+            if (!marks_[row * columns + column]) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < columns && marks_[row * columns + column]) ++column;
+            const float x = pixels.x + start * kCell, y = pixels.y + row * kCell;
+            cells_.push_back({x, y, std::min(column * kCell, pixels.width) - start * kCell,
+                              std::min(y + kCell, pixels.top()) - y});
+        }
+    }
+    group_->cellCount = cells_.size() - group_->firstCell;
+}
+
 void Canvas::endGroup(std::uint8_t opacity) {
-    flush();
-    SDL_SetRenderTarget(renderer_, nullptr);
+    send();
+    if (!group_) return;
+    toPixels_.origin = toPixels_.origin -
+                       Vec2{group_->spot.x - group_->pixels.x, group_->spot.y - group_->pixels.y};
+    group_->opacity = opacity;
+    held_.push_back(*group_);
+    group_.reset();
+}
+
+bool Canvas::makeSheet() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const Size size{static_cast<float>(width), static_cast<float>(height)};
+    if (sheet_ && sheetSize_ == size) return true;
+    // As the pictures are, so that laying it is drawing as any picture is drawn. It lies pixel on
+    // pixel, so that filtering mixes in no neighbour.
+    sheet_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
+                                   width, height));
+    sheetSize_ = sheet_ ? size : Size{};
+    if (sheet_) SDL_SetTextureScaleMode(sheet_.get(), SDL_ScaleModeLinear);
+    return sheet_ != nullptr;
+}
+
+std::optional<Rect> Canvas::placeOnSheet(Size size) {
+    if (shelf_.x + size.width > sheetSize_.width) {
+        shelf_ = {0, shelf_.y + shelfHeight_};
+        shelfHeight_ = 0;
+    }
+    if (size.width > sheetSize_.width || shelf_.y + size.height > sheetSize_.height) return {};
+    const Rect spot{shelf_.x, shelf_.y, size.width, size.height};
+    shelf_.x += size.width;
+    shelfHeight_ = std::max(shelfHeight_, size.height);
+    return spot;
+}
+
+void Canvas::layHeldOnFrame() {
+    if (std::exchange(onSheet_, false)) SDL_SetRenderTarget(renderer_, nullptr);
+    for (const Held& held : held_) {
+        const SDL_Rect pixels = wholePixels(held.pixels);
+        switch (held.kind) {
+            case Held::Kind::Draw: drawBatch(renderer_, heldBatches_[held.batch]); break;
+            case Held::Kind::Clip: SDL_RenderSetClipRect(renderer_, &pixels); break;
+            case Held::Kind::Lay: lay(held); break;
+        }
+    }
+    held_.clear();
+    cells_.clear();
+    holding_ = false;
+    heldBatchCount_ = 0;
+    shelf_ = {};
+    shelfHeight_ = 0;
     applyClip();
-    SDL_SetTextureBlendMode(group_.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(group_.get(), opacity);
-    SDL_RenderCopy(renderer_, group_.get(), nullptr, nullptr);
+}
+
+void Canvas::lay(const Held& group) {
+    layBatch_.vertices.clear();
+    layBatch_.indices.clear();
+    layBatch_.texture = sheet_.get();
+    const Vec2 toSpot{group.spot.x - group.pixels.x, group.spot.y - group.pixels.y};
+    for (std::size_t i = group.firstCell; i < group.firstCell + group.cellCount; ++i) {
+        // Upright, as a picture that the frame shows unturned.
+        const Rect& cell = cells_[i];
+        const std::array<Vec2, 4> corners{{{cell.x, cell.top()},
+                                           {cell.right(), cell.top()},
+                                           {cell.right(), cell.y},
+                                           {cell.x, cell.y}}};
+        std::array<Vec2, 4> texels;
+        std::ranges::transform(corners, texels.begin(),
+                               [&](Vec2 corner) { return corner + toSpot; });
+        appendQuad(layBatch_, corners, texels, sheetSize_, colors::kWhite.withAlpha(group.opacity));
+    }
+    drawBatch(renderer_, layBatch_);
 }
 
 void Canvas::FreeTexture::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
 void Canvas::pushClip(const Rect& area) {
-    flush();
+    send();
     areas_.push_back(overlap(area, visibleArea()));
     applyClip();
 }
 
 void Canvas::popClip() {
-    flush();
+    send();
     areas_.pop_back();
     applyClip();
 }
 
 void Canvas::applyClip() {
+    const Rect pixels = clipPixels();
+    if (group_) {
+        const SDL_Rect onSheet = wholePixels(overlap(pixels, group_->spot));
+        SDL_RenderSetClipRect(renderer_, &onSheet);
+    } else if (holding_) {
+        held_.push_back({.kind = Held::Kind::Clip, .pixels = pixels});
+    } else {
+        const SDL_Rect clip = wholePixels(pixels);
+        SDL_RenderSetClipRect(renderer_, areas_.size() > 1 ? &clip : nullptr);
+    }
+}
+
+Rect Canvas::clipPixels() const {
     const Rect area = toPixels_.apply(visibleArea());
-    const Vec2 from = rounded({area.x, area.y}), size = rounded({area.right(), area.top()}) - from;
-    const SDL_Rect clip{static_cast<int>(from.x), static_cast<int>(from.y),
-                        static_cast<int>(size.x), static_cast<int>(size.y)};
-    SDL_RenderSetClipRect(renderer_, areas_.size() > 1 ? &clip : nullptr);
+    const Vec2 from = rounded({area.x, area.y}), to = rounded({area.right(), area.top()});
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
 Vec2 Canvas::snapToPixel(Vec2 worldPoint) const {
@@ -160,18 +347,24 @@ Vec2 Canvas::snapToPixel(Vec2 worldPoint) const {
 }
 
 void Canvas::flush() {
+    send();
+    if (!group_ && holding_) layHeldOnFrame();
+}
+
+void Canvas::send() {
     if (batch_.vertices.empty()) return;
-    const SDL_BlendMode mode = batch_.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-    if (batch_.texture) {
-        SDL_SetTextureBlendMode(batch_.texture, mode);
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, mode);
-    }
-    SDL_RenderGeometry(renderer_, batch_.texture,
-                       reinterpret_cast<const SDL_Vertex*>(batch_.vertices.data()),
-                       static_cast<int>(batch_.vertices.size()), batch_.indices.data(),
-                       static_cast<int>(batch_.indices.size()));
     if (recording_) recording_->push_back(batch_);
+    if (holding_ && !group_) {
+        if (heldBatchCount_ == heldBatches_.size()) heldBatches_.emplace_back();
+        Batch& kept = heldBatches_[heldBatchCount_];
+        kept.texture = batch_.texture;
+        kept.blended = batch_.blended;
+        kept.vertices.assign(batch_.vertices.begin(), batch_.vertices.end());
+        kept.indices.assign(batch_.indices.begin(), batch_.indices.end());
+        held_.push_back({.kind = Held::Kind::Draw, .batch = heldBatchCount_++});
+    } else {
+        drawBatch(renderer_, batch_);
+    }
     batch_.vertices.clear();
     batch_.indices.clear();
 }

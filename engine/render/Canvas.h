@@ -2,8 +2,11 @@
 // What is out of sight or fully transparent is dropped.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -45,9 +48,11 @@ public:
     void fill(const Rect& target, const Transform& toWorld, Color color);
 
     // Until the matching end, what is drawn goes to a layer of its own, which is then laid over the
-    // frame at the opacity given, as one picture: its parts do not show through one another. False,
-    // and nothing changes, when the renderer cannot draw off the frame. Groups do not nest.
-    bool beginGroup();
+    // frame at the opacity given, as one picture: its parts do not show through one another. The
+    // layer covers the `parts` of the world, and what falls outside them is lost. False, and
+    // nothing changes, when they are out of sight or the renderer cannot draw off the frame. Groups
+    // do not nest.
+    bool beginGroup(std::span<const Rect> parts);
     void endGroup(std::uint8_t opacity);
 
     // Until the matching pop, nothing is drawn outside this rectangle of the world.
@@ -59,15 +64,38 @@ public:
     // The nearest point of the world that lies on a corner of the frame's pixels.
     Vec2 snapToPixel(Vec2 worldPoint) const;
 
+    // Sends what has been drawn to the renderer. The end of a frame must come through here.
     void flush();
 
     // For measuring: appends a copy of every draw call to `batches`, until it is given null.
     void record(std::vector<Batch>* batches) { recording_ = batches; }
 
 private:
+    // One thing for the frame to do once the groups it lays have been drawn.
+    struct Held {
+        enum class Kind { Draw, Clip, Lay } kind;
+        std::size_t batch = 0;        // for Draw
+        Rect pixels = {}, spot = {};  // on the frame, and where a laid group lies on the sheet
+        std::uint8_t opacity = 255;
+        std::size_t firstCell = 0, cellCount = 0;  // for Lay
+    };
+
     void addQuad(const Texture* texture, bool opaque, const Rect& source, const Rect& target,
                  const Transform& toWorld, Color color);
+    void appendQuad(Batch& batch, const std::array<Vec2, 4>& corners,
+                    const std::array<Vec2, 4>& texels, Size textureSize, Color color) const;
+    void warmUp();
+    void send();  // the batch under way
     void applyClip();
+    // Frame pixels, rounded, in which the world's drawing is visible now.
+    Rect clipPixels() const;
+    bool makeSheet();
+    // Where a group of this many pixels goes, if the sheet has room.
+    std::optional<Rect> placeOnSheet(Size size);
+    // The open group's cells that its parts touch.
+    void markCells();
+    void layHeldOnFrame();
+    void lay(const Held& group);
 
     struct FreeTexture {
         void operator()(SDL_Texture* texture) const;
@@ -76,10 +104,28 @@ private:
     SDL_Renderer* renderer_;
     bool isSoftware_;
     Transform toPixels_;
-    std::unique_ptr<SDL_Texture, FreeTexture> group_;  // kept from frame to frame
     std::vector<Rect> areas_;  // the whole frame, then each clip within the one before
     Batch batch_;
     std::vector<Batch>* recording_ = nullptr;
+
+    // A frame's groups are drawn side by side on one sheet the size of the frame, so that the
+    // renderer switches targets twice for all of them. What the frame draws meanwhile is held back,
+    // and drawn in order once the sheet is finished.
+    std::unique_ptr<SDL_Texture, FreeTexture> sheet_;  // kept from frame to frame
+    Size sheetSize_;
+    bool isWarm_ = false;
+    Vec2 shelf_;                 // where the next group goes, from the top left of the sheet
+    float shelfHeight_ = 0;      // of the row being filled
+    std::optional<Held> group_;  // the one being drawn
+    bool onSheet_ = false;       // the renderer draws on it
+    bool holding_ = false;       // what the frame draws is held back
+    std::vector<Held> held_;
+    std::vector<Batch> heldBatches_;  // their vectors are kept, so that holding allocates rarely
+    std::size_t heldBatchCount_ = 0;
+    // In frame pixels: the open group's parts, and the runs of cells that each held group lays.
+    std::vector<Rect> partPixels_, cells_;
+    std::vector<bool> marks_;  // of the open group's cells, row by row
+    Batch layBatch_;
 };
 
 }  // namespace engine

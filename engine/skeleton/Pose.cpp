@@ -23,6 +23,7 @@ void Pose::rest(const SkeletonData& data) {
     joints_.assign(data.bones.size(), {});
     boneToWorld_.resize(data.bones.size());
     pictures_.resize(data.slots.size());
+    boxes_.reserve(data.slots.size());
     std::ranges::transform(data.slots, pictures_.begin(), &SkeletonData::Slot::picture);
 }
 
@@ -42,7 +43,7 @@ void Pose::apply(const Animation& animation, float time) {
     }
 }
 
-void Pose::draw(const SkeletonData& data, Canvas& canvas, const Transform& toWorld, Color color) {
+void Pose::place(const SkeletonData& data, const Transform& toWorld) {
     for (std::size_t i = 0; i < joints_.size(); ++i) {
         const SkeletonData::Bone& bone = data.bones[i];
         const Joint& joint = joints_[i];
@@ -50,6 +51,19 @@ void Pose::draw(const SkeletonData& data, Canvas& canvas, const Transform& toWor
             (bone.parent == kNoIndex ? toWorld : boneToWorld_[bone.parent]) *
             Transform::of(bone.position + joint.move, bone.rotation + joint.turn, joint.scale);
     }
+}
+
+std::span<const Rect> Pose::boxes(const SkeletonData& data) {
+    boxes_.clear();
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
+        if (pictures_[i] == kNoIndex) continue;
+        boxes_.push_back(
+            boneToWorld_[data.slots[i].bone].apply(data.pictures[pictures_[i]].target));
+    }
+    return boxes_;
+}
+
+void Pose::draw(const SkeletonData& data, Canvas& canvas, Color color) const {
     for (std::size_t i = 0; i < pictures_.size(); ++i) {
         if (pictures_[i] == kNoIndex) continue;
         const SkeletonData::Piece& piece = data.pictures[pictures_[i]];

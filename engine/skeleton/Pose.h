@@ -2,6 +2,7 @@
 // and then each playing animation over the ones before.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -17,7 +18,11 @@ public:
     // Allocates only the first time.
     void rest(const SkeletonData& data);
     void apply(const Animation& animation, float time);
-    void draw(const SkeletonData& data, Canvas& canvas, const Transform& toWorld, Color color);
+    // Puts the bones where they stand in the world, for the two below.
+    void place(const SkeletonData& data, const Transform& toWorld);
+    // The upright boxes, in the world, around the pictures shown.
+    std::span<const Rect> boxes(const SkeletonData& data);
+    void draw(const SkeletonData& data, Canvas& canvas, Color color) const;
 
 private:
     // Relative to the rest pose.
@@ -28,6 +33,7 @@ private:
     std::vector<Joint> joints_;
     std::vector<Transform> boneToWorld_;
     std::vector<int> pictures_;  // by slot
+    std::vector<Rect> boxes_;
 };
 
 }  // namespace engine

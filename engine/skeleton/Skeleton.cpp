@@ -117,10 +117,11 @@ void Skeleton::draw(Canvas& canvas, const Transform& toWorld) {
     for (const Track& track : tracks_) {
         if (track.animation) pose_.apply(*track.animation, static_cast<float>(track.time));
     }
+    pose_.place(*data_, toWorld);
     // A fading figure fades as one picture, without showing its limbs through one another.
     const Color tint = color();
-    const bool isGrouped = tint.a > 0 && tint.a < 255 && canvas.beginGroup();
-    pose_.draw(*data_, canvas, toWorld, isGrouped ? tint.withAlpha(255) : tint);
+    const bool isGrouped = tint.a > 0 && tint.a < 255 && canvas.beginGroup(pose_.boxes(*data_));
+    pose_.draw(*data_, canvas, isGrouped ? tint.withAlpha(255) : tint);
     if (isGrouped) canvas.endGroup(tint.a);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Pixels.h"
 #include "Replaced.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine {
 namespace {
@@ -52,19 +53,62 @@ TEST_F(Skeletons, KeysAreEasedAndPicturesSwappedAroundTheirPivots) {
     EXPECT_TRUE(Screenshot().batches.empty());
 }
 
-TEST_F(Skeletons, AFadingFigureFadesAsOnePictureWithoutItsPartsShowingThroughEachOther) {
-    // Two squares of 10 pixels, the second 5 to the right of the first.
-    assets.write("pair.json", R"({
-     "bones": [{"name": "left", "parent": null, "x": 0, "y": 0, "rotation": 0},
-               {"name": "right", "parent": null, "x": 5, "y": 0, "rotation": 0}],
-     "slots": [{"name": "back", "bone": "left", "picture": "red"},
-               {"name": "front", "bone": "right", "picture": "red"}],
-     "animations": {}})");
-    scene().addAt(Skeleton::create({"pair.json", "arm.atlas"}), {100, 100})->setOpacity(128);
+// Two red squares of 10 pixels, the second 5 to the right of the first, centred 2.5 to the right
+// of the figure's origin.
+struct FadingFigures : Skeletons {
+    FadingFigures() {
+        assets.write("pair.json", R"({
+         "bones": [{"name": "left", "parent": null, "x": 0, "y": 0, "rotation": 0},
+                   {"name": "right", "parent": null, "x": 5, "y": 0, "rotation": 0}],
+         "slots": [{"name": "back", "bone": "left", "picture": "red"},
+                   {"name": "front", "bone": "right", "picture": "red"}],
+         "animations": {}})");
+        figure->setVisible(false);
+    }
+
+    Skeleton* pair(Node& parent, Vec2 position, std::uint8_t opacity, float scale = 1) {
+        Skeleton* pair = parent.addAt(Skeleton::create({"pair.json", "arm.atlas"}), position);
+        pair->setOpacity(opacity);
+        pair->setScale(scale);
+        return pair;
+    }
+};
+
+TEST_F(FadingFigures, EachFadesAsOnePictureWithoutItsPartsShowingThroughEachOther) {
+    pair(scene(), {100, 100}, 128);
+    pair(scene(), {106, 100}, 128);  // over the first from 101 on
+    // Green then red, over the second from 114 on.
+    scene().addAt(Sprite::fromFile("arm.png"), {124, 100})->setScaleX(-1);
+
     const Screenshot shot;
-    EXPECT_NEAR(shot.at(97, 100).r, 128, 2);
-    EXPECT_EQ(shot.at(102, 100), shot.at(97, 100)) << "where they overlap";
-    EXPECT_EQ(shot.at(107, 100), shot.at(97, 100));
+    const std::uint8_t half = shot.at(97, 100).r;
+    EXPECT_NEAR(half, 128, 2);
+    EXPECT_EQ(shot.at(99, 100).r, half) << "where its parts overlap";
+    EXPECT_NEAR(shot.at(103, 100).r, half + half / 2, 3) << "the second over the first";
+    EXPECT_EQ(shot.at(115, 100), kGreen) << "what is drawn after them lies over them";
+    EXPECT_EQ(shot.at(94, 100), colors::kBlack);
+}
+
+TEST_F(FadingFigures, ManyLargeOnesAndClippedOnesFadeWhole) {
+    // Each 450 by 300 pixels: two side by side, and a third over the first that no longer fits
+    // beside them on the layer.
+    for (const Vec2 position : {Vec2{200, 160}, Vec2{650, 160}, Vec2{200, 390}}) {
+        pair(scene(), position, 128, 30);
+    }
+    Node* window = scene().addAt(make<Node>(), {600, 400});
+    window->setSize({40, 40});
+    window->setClipsChildren(true);
+    pair(*window, {0, 20}, 128, 4);  // 60 by 40, the first third of it left of the window
+
+    const Screenshot shot;
+    // Where the two parts of each overlap.
+    for (const Vec2 inside : {Vec2{250, 100}, Vec2{700, 100}, Vec2{250, 450}, Vec2{620, 420}}) {
+        EXPECT_NEAR(shot.at(inside.x, inside.y).r, 128, 2) << inside.x << ", " << inside.y;
+    }
+    EXPECT_NEAR(shot.at(100, 280).r, 191, 3) << "the third over the first";
+    EXPECT_EQ(shot.at(599, 420), colors::kBlack) << "cut off by the window";
+    EXPECT_EQ(shot.at(639, 439), shot.at(620, 420));
+    EXPECT_EQ(shot.at(620, 441), colors::kBlack);
 }
 
 TEST_F(Skeletons, AHigherTrackOverridesUntilItEndsAndTrackZeroHolds) {
