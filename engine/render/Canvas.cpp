@@ -91,22 +91,25 @@ void Canvas::begin(Size pixels, Size design) {
 
 void Canvas::warmUp() {
     // A renderer may prepare itself for each kind of drawing on each kind of target when it first
-    // sees it, which would cost the first fading figure a frame. A pixel of each kind, now.
-    if (!makeSheet()) return;
-    const std::unique_ptr<SDL_Texture, FreeTexture> pixel(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
-    if (!pixel || SDL_SetRenderTarget(renderer_, sheet_.get()) != 0) return;
-    SDL_SetTextureScaleMode(pixel.get(), SDL_ScaleModeLinear);
-    const SDL_Rect spot{0, 0, 1, 1};
+    // sees it, which would cost the first fading figure a frame. A few pixels of each kind, now: of
+    // pictures whose sides are powers of two and of others.
+    if (!makeSheet() || SDL_SetRenderTarget(renderer_, sheet_.get()) != 0) return;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    for (const SDL_BlendMode mode : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
-        SDL_SetTextureBlendMode(pixel.get(), mode);
-        SDL_RenderCopy(renderer_, pixel.get(), nullptr, &spot);
+    for (const int side : {1, 3}) {
+        const std::unique_ptr<SDL_Texture, FreeTexture> picture(SDL_CreateTexture(
+            renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, side, side));
+        if (!picture) continue;
+        SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeLinear);
+        for (const SDL_BlendMode mode : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
+            SDL_SetTextureBlendMode(picture.get(), mode);
+            SDL_RenderCopy(renderer_, picture.get(), nullptr, nullptr);
+        }
     }
     SDL_SetRenderTarget(renderer_, nullptr);
+    const SDL_Rect pixel{0, 0, 1, 1};
     SDL_SetTextureAlphaMod(sheet_.get(), 0);
-    SDL_RenderCopy(renderer_, sheet_.get(), &spot, &spot);
+    SDL_RenderCopy(renderer_, sheet_.get(), &pixel, &pixel);
 }
 
 void Canvas::draw(const Texture& texture, const Rect& source, const Rect& target,
