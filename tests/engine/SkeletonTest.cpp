@@ -111,6 +111,19 @@ TEST_F(FadingFigures, ManyLargeOnesAndClippedOnesFadeWhole) {
     EXPECT_EQ(shot.at(620, 441), colors::kBlack);
 }
 
+TEST_F(FadingFigures, OneCutOffByAClipLeavesNothingOnTheNext) {
+    Node* window = scene().addAt(make<Node>(), {100, 100});
+    window->setSize({40, 40});
+    window->setClipsChildren(true);
+    pair(*window, {30, 20}, 128, 4);  // its last 30 pixels outside the window on the right
+    pair(scene(), {300, 300}, 128)->setRotation(45);
+
+    const Screenshot shot;
+    EXPECT_NEAR(shot.at(300, 300).r, 128, 2);
+    EXPECT_EQ(shot.at(309, 306), colors::kBlack) << "a corner of the box round the turned one";
+    EXPECT_EQ(shot.at(141, 120), colors::kBlack);
+}
+
 TEST_F(Skeletons, AHigherTrackOverridesUntilItEndsAndTrackZeroHolds) {
     figure->play(0, "lower");
     step(100);
