@@ -247,6 +247,86 @@ void Canvas::endGroup(std::uint8_t opacity) {
     group_.reset();
 }
 
+bool Canvas::layKept(const Kept& kept, const Transform& toWorld, std::uint8_t opacity) {
+    const Transform toPixels = toPixels_ * toWorld;
+    if (!kept.texture_ || toPixels.xAxis != kept.toPixels_.xAxis ||
+        toPixels.yAxis != kept.toPixels_.yAxis) {
+        return false;
+    }
+    // On whole pixels, as it was drawn, so that it stays sharp.
+    const Vec2 moved = rounded(toPixels.origin - kept.toPixels_.origin);
+    addPixels(kept.texture_.get(), kept.size_, kept.toPixels_.origin + kept.corner_ + moved,
+              opacity);
+    return true;
+}
+
+bool Canvas::beginKeeping(Kept& kept, std::span<const Rect> parts, const Transform& toWorld) {
+    send();
+    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};  // of the world
+    for (const Rect& part : parts) {
+        const Rect pixels = toPixels_.apply(part);
+        left = std::min(left, std::floor(pixels.x));
+        top = std::min(top, std::floor(pixels.y));
+        right = std::max(right, std::ceil(pixels.right()));
+        bottom = std::max(bottom, std::ceil(pixels.top()));
+        low = {std::min(low.x, part.x), std::min(low.y, part.y)};
+        high = {std::max(high.x, part.right()), std::max(high.y, part.top())};
+    }
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const Size size{right - left, bottom - top};
+    if (!(size.width > 0 && size.height > 0) || size.width > width || size.height > height) {
+        return false;
+    }
+    if (!kept.texture_ || kept.size_ != size) {
+        kept.texture_.reset(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
+                              static_cast<int>(size.width), static_cast<int>(size.height)));
+        if (!kept.texture_) return false;
+        SDL_SetTextureScaleMode(kept.texture_.get(), SDL_ScaleModeLinear);
+        kept.size_ = size;
+    }
+    if (SDL_SetRenderTarget(renderer_, kept.texture_.get()) != 0) return false;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    kept.toPixels_ = toPixels_ * toWorld;
+    kept.corner_ = Vec2{left, top} - kept.toPixels_.origin;
+    keeping_ = &kept;
+    frameToPixels_ = toPixels_;
+    toPixels_.origin = toPixels_.origin - Vec2{left, top};
+    areas_.push_back({low.x, low.y, high.x - low.x,
+                      high.y - low.y});  // so that nothing is dropped for being out of sight
+    return true;
+}
+
+void Canvas::endKeeping(std::uint8_t opacity) {
+    send();
+    if (!keeping_) return;
+    areas_.pop_back();
+    toPixels_ = frameToPixels_;
+    SDL_SetRenderTarget(renderer_, onSheet_ ? sheet_.get() : nullptr);
+    if (!onSheet_) applyClip();
+    const Kept& kept = *std::exchange(keeping_, nullptr);
+    addPixels(kept.texture_.get(), kept.size_, kept.toPixels_.origin + kept.corner_, opacity);
+}
+
+void Canvas::addPixels(SDL_Texture* texture, Size size, Vec2 corner, std::uint8_t opacity) {
+    const bool isFull = batch_.vertices.size() == kQuadsPerBatch * 4;
+    if (texture != batch_.texture || !batch_.blended || isFull) send();
+    batch_.texture = texture;
+    batch_.blended = true;
+    // Upright, as a picture that the frame shows unturned.
+    const Rect pixels{corner.x, corner.y, size.width, size.height};
+    const std::array<Vec2, 4> corners{{{pixels.x, pixels.top()},
+                                       {pixels.right(), pixels.top()},
+                                       {pixels.right(), pixels.y},
+                                       {pixels.x, pixels.y}}};
+    std::array<Vec2, 4> texels;
+    std::ranges::transform(corners, texels.begin(), [&](Vec2 point) { return point - corner; });
+    appendQuad(batch_, corners, texels, size, colors::kWhite.withAlpha(opacity));
+}
+
 bool Canvas::makeSheet() {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -357,7 +437,7 @@ void Canvas::flush() {
 void Canvas::send() {
     if (batch_.vertices.empty()) return;
     if (recording_) recording_->push_back(batch_);
-    if (holding_ && !group_) {
+    if (holding_ && !group_ && !keeping_) {
         if (heldBatchCount_ == heldBatches_.size()) heldBatches_.emplace_back();
         Batch& kept = heldBatches_[heldBatchCount_];
         kept.texture = batch_.texture;

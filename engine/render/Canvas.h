@@ -19,6 +19,10 @@ namespace engine {
 class Texture;
 
 class Canvas {
+    struct FreeTexture {
+        void operator()(SDL_Texture* texture) const;
+    };
+
 public:
     // Laid out as SDL's own vertex.
     struct Vertex {
@@ -32,6 +36,20 @@ public:
         bool blended = true;
         std::vector<Vertex> vertices;
         std::vector<int> indices;
+    };
+
+    // A figure's picture, kept from frame to frame, so that a figure that fades while it lies still
+    // is drawn once and then laid as one picture. Empty until it is first drawn.
+    class Kept {
+    public:
+        void clear() { texture_.reset(); }
+
+    private:
+        friend class Canvas;
+        std::unique_ptr<SDL_Texture, FreeTexture> texture_;
+        Size size_;           // its pixels
+        Vec2 corner_;         // in frame pixels, its top left from the figure's origin
+        Transform toPixels_;  // the figure's, when it was drawn
     };
 
     explicit Canvas(SDL_Renderer* renderer);
@@ -54,6 +72,17 @@ public:
     // do not nest.
     bool beginGroup(std::span<const Rect> parts);
     void endGroup(std::uint8_t opacity);
+
+    // Lays the picture kept of a figure at the opacity given, moved with the figure to the nearest
+    // whole pixel. False, and nothing changes, when it is empty or the figure has been scaled or
+    // turned on the frame since it was drawn.
+    bool layKept(const Kept& kept, const Transform& toWorld, std::uint8_t opacity);
+    // Until the matching end, what is drawn goes into `kept`, anew, which is then laid as by
+    // layKept. It covers the `parts` of the world, seen or not, so that it can be laid wherever the
+    // camera takes it. False, and nothing changes, when they are larger than the frame or the
+    // renderer cannot draw off the frame. It does not nest in a group.
+    bool beginKeeping(Kept& kept, std::span<const Rect> parts, const Transform& toWorld);
+    void endKeeping(std::uint8_t opacity);
 
     // Until the matching pop, nothing is drawn outside this rectangle of the world.
     void pushClip(const Rect& area);
@@ -96,10 +125,8 @@ private:
     void markCells();
     void layHeldOnFrame();
     void lay(const Held& group);
-
-    struct FreeTexture {
-        void operator()(SDL_Texture* texture) const;
-    };
+    // An upright picture of `size`, its top left at `corner` in frame pixels, at the opacity given.
+    void addPixels(SDL_Texture* texture, Size size, Vec2 corner, std::uint8_t opacity);
 
     SDL_Renderer* renderer_;
     bool isSoftware_;
@@ -126,6 +153,9 @@ private:
     std::vector<Rect> partPixels_, cells_;
     std::vector<bool> marks_;  // of the open group's cells, row by row
     Batch layBatch_;
+
+    Kept* keeping_ = nullptr;  // the picture being drawn
+    Transform frameToPixels_;  // while it is
 };
 
 }  // namespace engine

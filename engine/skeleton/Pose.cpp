@@ -72,4 +72,14 @@ void Pose::draw(const SkeletonData& data, Canvas& canvas, Color color) const {
     }
 }
 
+void Pose::keep() {
+    keptJoints_.assign(joints_.begin(), joints_.end());
+    keptPictures_.assign(pictures_.begin(), pictures_.end());
+    hasKept_ = true;
+}
+
+bool Pose::isAsKept() const {
+    return hasKept_ && joints_ == keptJoints_ && pictures_ == keptPictures_;
+}
+
 }  // namespace engine

@@ -117,10 +117,25 @@ void Skeleton::draw(Canvas& canvas, const Transform& toWorld) {
     for (const Track& track : tracks_) {
         if (track.animation) pose_.apply(*track.animation, static_cast<float>(track.time));
     }
-    pose_.place(*data_, toWorld);
-    // A fading figure fades as one picture, without showing its limbs through one another.
+    // A fading figure fades as one picture, without showing its limbs through one another. One
+    // that lies still, as the dead do, keeps that picture while its pose and tint stay.
     const Color tint = color();
-    const bool isGrouped = tint.a > 0 && tint.a < 255 && canvas.beginGroup(pose_.boxes(*data_));
+    const bool isFading = tint.a > 0 && tint.a < 255;
+    const bool isStill = isFading && pose_.isAsKept() && tint.withAlpha(255) == keptTint_;
+    if (isStill && canvas.layKept(kept_, toWorld, tint.a)) return;
+    pose_.place(*data_, toWorld);
+    if (isStill && canvas.beginKeeping(kept_, pose_.boxes(*data_), toWorld)) {
+        pose_.draw(*data_, canvas, tint.withAlpha(255));
+        return canvas.endKeeping(tint.a);
+    }
+    if (!isStill) kept_.clear();
+    if (!isFading) {
+        pose_.forget();
+    } else if (!isStill) {
+        pose_.keep();
+        keptTint_ = tint.withAlpha(255);
+    }
+    const bool isGrouped = isFading && canvas.beginGroup(pose_.boxes(*data_));
     pose_.draw(*data_, canvas, isGrouped ? tint.withAlpha(255) : tint);
     if (isGrouped) canvas.endGroup(tint.a);
 }

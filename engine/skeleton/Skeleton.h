@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/Canvas.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/Pose.h"
 
@@ -76,6 +77,9 @@ private:
     std::array<Track, kTrackCount> tracks_;
     std::shared_ptr<const SkeletonData> data_;
     Pose pose_;
+    // While it fades and lies still, its picture is drawn once and laid again.
+    Canvas::Kept kept_;
+    Color keptTint_;
 };
 
 }  // namespace engine

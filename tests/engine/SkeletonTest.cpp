@@ -124,6 +124,62 @@ TEST_F(FadingFigures, OneCutOffByAClipLeavesNothingOnTheNext) {
     EXPECT_EQ(shot.at(141, 120), colors::kBlack);
 }
 
+// The dead lie still as they fade: from the second frame on the picture is kept, and from the third
+// it is laid as one quad.
+TEST_F(FadingFigures, OneThatLiesStillLaysTheSamePictureItDrewAnew) {
+    pair(scene(), {100, 100}, 128);
+    pair(scene(), {106, 100}, 128)->setRotation(90);  // over the first from 101 on
+    const Screenshot drawn, kept, laid;
+    EXPECT_NEAR(drawn.at(97, 100).r, 128, 2);
+    EXPECT_EQ(drawn.at(99, 100), drawn.at(97, 100)) << "where its parts overlap";
+    EXPECT_NEAR(drawn.at(103, 100).r, 191, 3) << "the second over the first";
+    EXPECT_EQ(kept.pixels, drawn.pixels);
+    EXPECT_EQ(laid.pixels, drawn.pixels);
+    ASSERT_EQ(laid.batches.size(), 2) << "one picture for each";
+    EXPECT_EQ(laid.batches[1].vertices.size(), 4);
+}
+
+TEST_F(FadingFigures, AKeptPictureIsDrawnAnewWhenThePoseOrTheScaleChanges) {
+    Node* camera = scene().add(make<Node>());
+    Skeleton* arm = camera->addAt(Skeleton::create({"arm.json", "arm.atlas"}), {200, 200});
+    arm->setOpacity(128);
+    arm->play(0, "lower");
+    const auto handAt = [](Vec2 centre) {
+        const Screenshot first, second, third;
+        EXPECT_EQ(third.pixels, first.pixels);
+        EXPECT_NEAR(third.at(centre.x, centre.y).r, 128, 2) << centre.x << ", " << centre.y;
+        return third;
+    };
+    handAt({250, 200});
+    step(30);  // turned 45 degrees down
+    EXPECT_EQ(handAt({235, 165}).at(250, 200), colors::kBlack) << "the pose before";
+    arm->setScale(2);
+    EXPECT_EQ(handAt({271, 129}).at(235, 165), colors::kBlack) << "the figure's scale before";
+    camera->setScale(0.5f);
+    EXPECT_EQ(handAt({135, 65}).at(271, 129), colors::kBlack) << "the camera's scale before";
+}
+
+TEST_F(FadingFigures, AKeptPictureFollowsACameraThatMovesOnWholePixels) {
+    Node* camera = scene().add(make<Node>());
+    pair(*camera, {100, 100}, 128, 2)->setRotation(30);
+    pair(*camera, {-12, 300}, 128, 2);  // its left square out of sight
+    const Screenshot before, kept;
+    for (const Vec2 move : {Vec2{40.4f, 9.6f}, Vec2{25.4f, -30.2f}}) {
+        camera->setPosition(move);
+        const Screenshot moved;
+        const Vec2 by{std::round(move.x), std::round(move.y)};
+        SCOPED_TRACE(format("%g, %g", by.x, by.y));
+        ASSERT_EQ(moved.batches.size(), 2);
+        for (int y = 70; y < 130; ++y) {
+            for (int x = 70; x < 140; ++x) {
+                ASSERT_EQ(moved.at(x + by.x, y + by.y), before.at(x, y)) << x << ", " << y;
+            }
+        }
+    }
+    camera->setPosition({30, 0});
+    EXPECT_NEAR(Screenshot().at(12, 300).r, 128, 2) << "what was out of sight";
+}
+
 TEST_F(Skeletons, AHigherTrackOverridesUntilItEndsAndTrackZeroHolds) {
     figure->play(0, "lower");
     step(100);
