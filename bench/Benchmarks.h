@@ -5,7 +5,7 @@
 
 // The argument is the number of dinosaurs on the screen.
 void wholeFrame(benchmark::State& state);
-// Five dinosaurs on the screen, half faded, against the same five opaque.
+// Five dead dinosaurs lying still, half faded, against the same five opaque.
 void fadingFrame(benchmark::State& state);
 void crowdedStep(benchmark::State& state);
 void frameAllocations(benchmark::State& state);

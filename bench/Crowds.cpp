@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/View.h"
+#include "engine/skeleton/Skeleton.h"
 #include "level/GameScene.h"
 
 using namespace engine;
@@ -43,6 +44,22 @@ public:
     }
 
     Rect wholeMap() const { return Rect::of(role()->parent()->size()); }
+
+    // Stops them where they stand, and lets each play "die" through, to lie still as the dead do
+    // before they fade.
+    void layDead() {
+        for (Dino* dino : *role()->getDinoVS()) {
+            dino->cancelTimers();
+            dino->stopActions();
+            for (const Handle<Node>& part : dino->children()) {
+                if (auto* skeleton = dynamic_cast<Skeleton*>(part.get())) {
+                    skeleton->clearTracks();
+                    skeleton->play(0, "die");
+                }
+            }
+        }
+        for (int i = 0; i < 60; ++i) frame();
+    }
 
     // As a dead dinosaur's body and shadow fade; 255 stands them up again.
     void fade(std::uint8_t opacity) {
@@ -107,19 +124,36 @@ void wholeFrame(benchmark::State& state) {
 void fadingFrame(benchmark::State& state) {
     constexpr int kCount = 5;
     Crowd crowd;
-    Comparison frames;
-    for (auto _ : state) {
-        const auto frameAt = [&](std::uint8_t opacity) {
-            crowd.lineUp(kCount, crowd.role()->getVisibleMapArea());
+    // A frame in the midst of each: the dead keep their picture from the second frame on, and lay
+    // it again from the third.
+    const auto fadingAgainstOpaque = [&] {
+        const auto frameAt = [&](std::uint8_t opacity, int framesBefore) {
             crowd.fade(opacity);
+            for (int i = 0; i < framesBefore; ++i) crowd.frame();
             return secondsFor([&] { crowd.frame(); });
         };
-        const double fading = frameAt(128);
-        frames.add(fading, frameAt(255));
+        const double fading = frameAt(128, 2);
+        return std::pair{fading, frameAt(255, 1)};
+    };
+    // Not in the game, where only the dead fade, but figures that fade as they move.
+    Comparison walking;
+    for (int i = 0; i < 100; ++i) {
+        crowd.lineUp(kCount, crowd.role()->getVisibleMapArea());
+        const auto [fading, opaque] = fadingAgainstOpaque();
+        walking.add(fading, opaque);
+    }
+
+    crowd.lineUp(kCount, crowd.role()->getVisibleMapArea());
+    crowd.layDead();
+    Comparison frames;
+    for (auto _ : state) {
+        const auto [fading, opaque] = fadingAgainstOpaque();
+        frames.add(fading, opaque);
         state.SetIterationTime(fading);
     }
-    report({format("a frame with %d dinosaurs fading, against the same standing", kCount),
-            frames.ratio(), 1.25, "x", frames.describe()});
+    report({format("a frame with %d dead dinosaurs fading, against them opaque", kCount),
+            frames.ratio(), 1.25, "x",
+            format("%s; as they walk, %.2fx", frames.describe().c_str(), walking.ratio())});
 }
 
 void crowdedStep(benchmark::State& state) {
