@@ -73,8 +73,11 @@ bool needsOtherDiagonal(const Canvas::Vertex* quad) {
 
 }  // namespace
 
-Canvas::Canvas(SDL_Renderer* renderer)
-    : renderer_(renderer), isSoftware_(isSoftware(renderer)), areas_(1) {
+Canvas::Canvas(SDL_Renderer* renderer, std::shared_ptr<const void> rendererOwner)
+    : renderer_(renderer),
+      rendererOwner_(std::move(rendererOwner)),
+      isSoftware_(isSoftware(renderer)),
+      areas_(1) {
     batch_.vertices.reserve(kQuadsPerBatch * 4);
     batch_.indices.reserve(kQuadsPerBatch * kQuadIndices.size());
 }
@@ -280,10 +283,12 @@ bool Canvas::beginKeeping(Kept& kept, std::span<const Rect> parts, const Transfo
         return false;
     }
     if (!kept.texture_ || kept.size_ != size) {
-        kept.texture_.reset(
+        SDL_Texture* texture =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
-                              static_cast<int>(size.width), static_cast<int>(size.height)));
-        if (!kept.texture_) return false;
+                              static_cast<int>(size.width), static_cast<int>(size.height));
+        if (!texture) return false;
+        kept.texture_.reset(
+            texture, [owner = rendererOwner_](SDL_Texture* own) { SDL_DestroyTexture(own); });
         SDL_SetTextureScaleMode(kept.texture_.get(), SDL_ScaleModeLinear);
         kept.size_ = size;
     }

@@ -19,10 +19,6 @@ namespace engine {
 class Texture;
 
 class Canvas {
-    struct FreeTexture {
-        void operator()(SDL_Texture* texture) const;
-    };
-
 public:
     // Laid out as SDL's own vertex.
     struct Vertex {
@@ -46,13 +42,14 @@ public:
 
     private:
         friend class Canvas;
-        std::unique_ptr<SDL_Texture, FreeTexture> texture_;
-        Size size_;           // its pixels
+        std::shared_ptr<SDL_Texture> texture_;  // it keeps the renderer
+        Size size_;                             // its pixels
         Vec2 corner_;         // in frame pixels, its top left from the figure's origin
         Transform toPixels_;  // the figure's, when it was drawn
     };
 
-    explicit Canvas(SDL_Renderer* renderer);
+    // `rendererOwner` is kept for as long as any picture kept by this canvas.
+    explicit Canvas(SDL_Renderer* renderer, std::shared_ptr<const void> rendererOwner = {});
 
     // Starts a frame of `pixels`, over which the design's area is stretched.
     void begin(Size pixels, Size design);
@@ -128,7 +125,12 @@ private:
     // An upright picture of `size`, its top left at `corner` in frame pixels, at the opacity given.
     void addPixels(SDL_Texture* texture, Size size, Vec2 corner, std::uint8_t opacity);
 
+    struct FreeTexture {
+        void operator()(SDL_Texture* texture) const;
+    };
+
     SDL_Renderer* renderer_;
+    std::shared_ptr<const void> rendererOwner_;
     bool isSoftware_;
     Transform toPixels_;
     std::vector<Rect> areas_;  // the whole frame, then each clip within the one before

@@ -60,7 +60,7 @@ std::unique_ptr<View> View::offscreen(Size size) {
 
 View::View(std::shared_ptr<Device> device, Size size)
     : device_(std::move(device)),
-      canvas_(std::make_unique<Canvas>(renderer())),
+      canvas_(std::make_unique<Canvas>(renderer(), device_)),
       frameSize_(size),
       designSize_(size) {}
 
