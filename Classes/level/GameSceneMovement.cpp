@@ -113,10 +113,9 @@ void GameScene::play_role_enter_complete_zone_anim() {
 }
 
 // At once, not when the verdict has gone: a game ended meanwhile, as a phone ends one in the
-// background, must not play the level again.
+// background, must not play the level again. The statistics record waits for the verdict.
 void GameScene::store_completed_level() {
     const Settings::Change completion(settings());
-    HELPER_FUNCITON_4_GAME::finishiGameLevel(i_level);
     saveSingleWeaponBullets();
     advance_past(i_level);
 }
@@ -124,6 +123,7 @@ void GameScene::store_completed_level() {
 void GameScene::role_enter_complete_zone_anim_callback() {
     stopActions();
     cancelTimers();
+    if (b_isLevel) HELPER_FUNCITON_4_GAME::finishiGameLevel(i_level);
     LocalVaribles::getInstance()->setBool(CacheKey::kNextIsLevel, !b_isLevel);
     const auto place =
         b_isLevel ? GameSplashScene::TO_PLACE_SHOP : GameSplashScene::TO_PLACE_GAME_FROM_SHOP;

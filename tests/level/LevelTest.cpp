@@ -190,8 +190,22 @@ TEST(Level, ALevelEndedInItsVerdictStaysCompleted) {
 
         EXPECT_EQ(game.stored(StoredKey::kLevel), next);
         EXPECT_EQ(game.stored(StoredKey::kSpecialLevelNext), isSpecialNext);
-        EXPECT_THAT(game.activity.calls, Contains(format("endGameLevel(%d)", level)).Times(1));
+        // Only the statistics record went down with the verdict.
+        EXPECT_THAT(game.activity.calls, Not(Contains(format("endGameLevel(%d)", level))));
     }
+}
+
+TEST(Level, TheFinishRecordIsSentAsTheVerdictEndsOnTheWayToTheShop) {
+    Game game(Save().level(3));
+    game.enterLevel();
+    game.role()->setX(exitOf(game).left());
+    ASSERT_TRUE(game.waitUntil([&] { return game.scene()->isGameCompleted(); }));
+    game.wait(1.9f);
+    EXPECT_THAT(game.activity.calls, Not(Contains("endGameLevel(3)")));
+    game.wait(0.2f);
+    EXPECT_THAT(game.activity.calls, Contains("endGameLevel(3)").Times(1));
+    ASSERT_TRUE(waitForNextScene(game));
+    EXPECT_THAT(game.activity.calls, Contains("endGameLevel(3)").Times(1));
 }
 
 TEST(Level, TheSpecialLevelAfterAFifthOutlastsAQuitButNotTheGame) {
