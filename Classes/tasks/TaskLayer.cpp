@@ -252,11 +252,14 @@ void TaskLayer::claim(const TaskRow& row) {
     play_effect(btn_click_effect);
     if (state_of(row) != ROW_CLAIMABLE) return;
     const int id = number_in(row, kId);
-    // Such a row shows no reward, and is claimed for nothing.
-    const bool pays = reward_of(row) != nullptr;
-    if (!pays) {
+    // Such a row shows no reward, and is claimed for nothing; so is a copy of a row already paid.
+    const bool isKnown = reward_of(row) != nullptr;
+    const bool pays = isKnown && !TaskManager::getInstance()->isPaid(id);
+    if (!isKnown) {
         logError("task %d pays with the unknown kind %d; it is claimed for nothing", id,
                  number_in(row, kRewardType));
+    } else if (!pays) {
+        logError("task %d has been paid already; its copy is claimed for nothing", id);
     }
     // Paid and noted together, so that neither a kill nor a locked task database can pay twice.
     if (pays) {

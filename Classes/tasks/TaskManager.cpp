@@ -35,6 +35,12 @@ bool has_claimable(const TaskRows& rows) {
     return std::ranges::find(rows, ROW_CLAIMABLE, state_of) != rows.end();
 }
 
+bool has_rewarded(const TaskRows& rows, int id) {
+    return std::ranges::any_of(rows, [&](const TaskRow& row) {
+        return number_in(row, kId) == id && state_of(row) == ROW_REWARDED;
+    });
+}
+
 // Every row of the id: a copied row would otherwise pay a second time.
 bool mark_rewarded(TaskRows& rows, int id) {
     bool isFound = false;
@@ -124,16 +130,30 @@ void TaskManager::noteClaim(int id) {
     s_unstoredClaims.insert(id);
 }
 
+// The daily row of an id is marked first. An achievement that copies it is marked only once it is
+// itself claimed, for nothing.
 void TaskManager::setRewrdedTask(int id) {
-    if (!mark_rewarded(v_everyTaskData, id) && !mark_rewarded(v_taskData, id)) return;
+    const bool isCopyOfPaid = isPaid(id);
+    bool isFound = mark_rewarded(v_everyTaskData, id);
+    if (!isFound || isCopyOfPaid) isFound = mark_rewarded(v_taskData, id) || isFound;
+    if (!isFound) return;
     GlobalNotificationCenter::getInstance()->postEvent(EventName::kTaskRewardClaimed);
     flush();
 }
 
+bool TaskManager::isPaid(int id) const {
+    return has_rewarded(v_everyTaskData, id) || has_rewarded(v_taskData, id);
+}
+
+// Rows are written by id, so a copy that is still claimable must not write a paid id back as
+// claimable.
 bool TaskManager::flush() {
     bool isWritten = true;
     for (const TaskRows* rows : {&v_everyTaskData, &v_taskData}) {
-        for (const TaskRow& row : *rows) isWritten &= TaskTools::getInstance()->saveToSql(row);
+        for (TaskRow row : *rows) {
+            if (isPaid(number_in(row, kId))) set_state(row, ROW_REWARDED);
+            isWritten &= TaskTools::getInstance()->saveToSql(row);
+        }
     }
     TaskTools::deleteTaksToolsInstance();
     if (!isWritten || s_unstoredClaims.empty()) return isWritten;

@@ -60,6 +60,8 @@ public:
     void noteClaim(int id);
     // Marks the row rewarded and writes it back. The claim has been noted and stored.
     void setRewrdedTask(int id);
+    // Some row of the id has been rewarded, in either list: a copy of it pays nothing.
+    bool isPaid(int id) const;
     int getHaveWeaponNum() const;
 
     // Writes today's rows and the achievements back; false when one of them could not be. Once

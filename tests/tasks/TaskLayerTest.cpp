@@ -103,6 +103,61 @@ TEST_F(TaskListTest, ACopiedRowIsClaimedWithItsOriginal) {
     EXPECT_EQ(askTaskTable(game, "select count(*) from taskinfo where isget"), 4);
 }
 
+// Ids are meant to be unique; only a damaged or hand-edited file gives a daily row a copy among
+// the achievements. The copy still shows, but whichever is claimed first pays, and once.
+TEST_F(TaskListTest, ADailyRowCopiedIntoTheAchievementsPaysOnce) {
+    constexpr char kDailyTab[] = "unselect_every_task_top.png";  // as it shows while closed
+    const auto open = [&](const char* tab) {
+        if (game.shows(tab)) game.tap(tab);
+    };
+    const struct {
+        const char* name;
+        std::array<const char*, 2> claims;  // the tab of each
+    } cases[] = {
+        {"DailyFirst", {kDailyTab, kAchievementsTab}},
+        // Whichever tab it comes from, the first claim marks the daily row.
+        {"AchievementFirst", {kAchievementsTab, kAchievementsTab}},
+    };
+    for (const auto& [name, claims] : cases) {
+        SCOPED_TRACE(name);
+        game.shutDown();
+        for (const auto& file : std::filesystem::directory_iterator(game.saves.path())) {
+            std::filesystem::remove_all(file);
+        }
+        openAchievements({{DAILY, TASK_IN_HOUSE, 0, 1, REWARD_GOLD, "300"}});
+        game.shutDown();
+        askTaskTable(game, "update taskinfo set iscan=1");
+        askTaskTable(game,
+                     "insert into taskinfo select id, 0, type, additionaltype, now, total, "
+                     "rewardtype, rewardnum, isget, iscan, name from taskinfo");
+        game.launch();
+        settleMenu(game);
+        const int gold = game.gold();
+        game.tap("entry_task_img.png");
+        for (const char* tab : claims) {
+            open(tab);
+            ASSERT_THAT(game.findAll(kClaim), SizeIs(1)) << tab;
+            game.tap(claimButton(0));
+            game.wait(0.5f);
+            EXPECT_EQ(game.gold(), gold + 300);
+        }
+        EXPECT_EQ(game.log.takeErrors("claimed for nothing"), 1);
+
+        for (int launch = 0; launch < 2; ++launch) {
+            game.launch();
+            settleMenu(game);
+            EXPECT_EQ(askTaskTable(game, "select count(*) from taskinfo where iscan or not isget"),
+                      0);
+            game.tap("entry_task_img.png");
+            for (const char* tab : {kDailyTab, kAchievementsTab}) {
+                open(tab);
+                EXPECT_THAT(game.findAll(kClaim), IsEmpty()) << tab;
+            }
+            EXPECT_EQ(game.gold(), gold + 300);
+        }
+    }
+}
+
 TEST_F(TaskListTest, RewardsOfAbsurdSizeKeepTheGoldInRange) {
     const struct {
         const char* amount;
