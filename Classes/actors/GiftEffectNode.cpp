@@ -2,6 +2,7 @@
 
 #include "actors/Weapons.h"
 #include "core/DigitStrips.h"
+#include "core/Plate.h"
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
@@ -10,7 +11,6 @@ namespace {
 // Each digit is given a cell of this size, and fills most of it.
 constexpr Size kDigitCell{35, 47};
 constexpr float kDigitFill = 0.8f;
-constexpr float kPlateCorner = 14;  // kept as drawn when the plate is stretched
 }  // namespace
 
 GiftEffectNode::GiftEffectNode(GIFT_TYPE type, int amount) {
@@ -27,10 +27,7 @@ GiftEffectNode::GiftEffectNode(GIFT_TYPE type, int amount) {
     setSize({numberWidth + icon->width() + times->width() + 20, icon->height()});
     setAnchor(anchors::kCentre);
     // It rises past signs and roofs, so it carries its own dark ground.
-    Sprite* plate = add(Sprite::fromFrame("counter_plate.png"), -1);
-    plate->setSlices({kPlateCorner, kPlateCorner, kPlateCorner, kPlateCorner});
-    plate->setSize(size());
-    plate->setPosition(size().centre());
+    plate::cover(*plate::add(*this, -1), Rect::of(size()));
     times->setPosition(size().centre());
     icon->setPosition({times->bounds().left() - icon->width() / 2 + 5, times->y()});
     number->setPosition({times->bounds().right() + numberWidth / 2 + 5, times->y()});

@@ -7,19 +7,18 @@
 #include "core/DigitStrips.h"
 #include "core/GameHelper.h"
 #include "core/Lettering.h"
+#include "core/Plate.h"
 #include "engine/base/Log.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kBulletGap = 3;  // between the count and its neighbours
-// The plate's corners keep their shape however wide the counter grows.
-constexpr float kPlateCorner = 14;
-constexpr Vec2 kPlatePadding{12, 4};
+constexpr float kBulletGap = 3;       // between the count and its neighbours
+constexpr Vec2 kPlatePadding{12, 4};  // how far the counter's plate reaches past it
 constexpr float kScreenMargin = 3;
 constexpr float kGoldSwell = 1.3f;  // how much the gold grows as it changes
-constexpr int kCoinZ = 1;           // above the gold, which swells under its edge
+constexpr int kGoldZ = 1;           // above the coin, whose edge the swelling digits reach over
 
 void run_callback(const GameStatusUILayer::Callback& callback, const char* complaint) {
     if (verify(callback != nullptr, complaint)) callback();
@@ -56,9 +55,8 @@ MenuItem* GameStatusUILayer::add_button(const char* frame, Tag tag) {
 void GameStatusUILayer::add_gold_button() {
     MenuItem* button = m_pGoldButton = add_button("entry_gold_bg.png", kGoldTag);
     button->setPosition({width() / 2 + button->width() / 4, height() - button->height() / 2 - 5});
-    m_pMoneyIcon =
-        button->addAt(Sprite::fromFrame("money.png"), button->size().at(0.3f, 0.5f), kCoinZ);
-    m_pGoldLabel = button->add(GlyphLabel::create(kGoldDigits, ""));
+    m_pMoneyIcon = button->addAt(Sprite::fromFrame("money.png"), button->size().at(0.3f, 0.5f));
+    m_pGoldLabel = button->add(GlyphLabel::create(kGoldDigits, ""), kGoldZ);
     show_gold(RoleDataManager().getUserGold());
 }
 
@@ -147,7 +145,8 @@ void GameStatusUILayer::setGoldNum(int gold) {
 }
 
 // Anchored at its centre, so that it pulses evenly. At rest it is fitted so that at its largest it
-// still ends before the plus; its left end then slips under the coin, which is drawn above it.
+// still ends before the plus; its left end then reaches over the coin's edge, so every digit is
+// drawn above the coin.
 void GameStatusUILayer::show_gold(int gold) {
     m_pGoldLabel->setText(std::to_string(gold));
     const Rect coin = m_pMoneyIcon->bounds();
@@ -184,8 +183,7 @@ void GameStatusUILayer::showSpecialLevelSurviceCountTime(int minute, int second)
 
 // On a plate of the display's own, since anything may walk by behind it.
 void GameStatusUILayer::add_counter_label(float fontSize, Vec2 position, Vec2 anchor) {
-    m_pCounterPlate = add(Sprite::fromFrame("counter_plate.png"));
-    m_pCounterPlate->setSlices({kPlateCorner, kPlateCorner, kPlateCorner, kPlateCorner});
+    m_pCounterPlate = plate::add(*this);
     m_pCounterLabel = addAt(lettering::label("", fontSize), position, anchor);
 }
 
@@ -217,8 +215,8 @@ void GameStatusUILayer::set_counter(const char* pattern, int first, int second) 
     const Rect text = m_pCounterLabel->bounds();
     const float left = std::max(text.left() - kPlatePadding.x, kScreenMargin);
     const float right = text.right() + kPlatePadding.x;
-    m_pCounterPlate->setSize({right - left, text.height + 2 * kPlatePadding.y});
-    m_pCounterPlate->setPosition({(left + right) / 2, text.midY()});
+    plate::cover(*m_pCounterPlate, {left, text.bottom() - kPlatePadding.y, right - left,
+                                    text.height + 2 * kPlatePadding.y});
 }
 
 // --- Buttons.

@@ -10,6 +10,7 @@
 #include "actors/Role.h"
 #include "core/DigitStrips.h"
 #include "core/GameHelper.h"
+#include "core/Lettering.h"
 #include "core/StoredKeys.h"
 #include "core/TiledMapUtils.h"
 #include "engine/text/GlyphLabel.h"
@@ -254,6 +255,43 @@ TEST(Layout, TheShopsPlatesAreLetteredInBlackAndTheTaskRewardsInGold) {
     EXPECT_GE(rewards, 3);
 }
 
+// Black digits on a light plate: a dark outline and shadow about them would smudge them.
+TEST(Layout, BlackLetteringIsNoDarkerThanItsLetters) {
+    Game game{Save()};
+    Node* stage = director().runningScene();
+    stage->add(make<ColorLayer>(lettering::kBone.top), 100);
+    const TextLabel* lettered = stage->addAt(
+        lettering::label("1700", 20, lettering::plain(colors::kBlack)), {200, 200}, 101);
+    TextStyle bare = lettered->style();
+    bare.outline = 0;
+    bare.shadow = {};
+    const TextLabel* letters = stage->addAt(TextLabel::create("1700", 20, bare), {400, 200}, 101);
+
+    const TemporaryDirectory folder;
+    game.screenshot(folder.path() / "black.png");
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(
+        IMG_Load((folder.path() / "black.png").c_str()), SDL_FreeSurface);
+    ASSERT_TRUE(loaded);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    const auto darkPixelsOf = [&](const TextLabel* label) {
+        const Rect box = onScreen(*label);
+        int dark = 0;
+        for (int y = static_cast<int>(shot->h - box.top()) - 4; y < shot->h - box.bottom() + 4;
+             ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(shot->pixels) + y * shot->pitch;
+            for (int x = static_cast<int>(box.left()) - 4; x < box.right() + 4; ++x) {
+                const std::uint8_t* pixel = row + 4 * x;
+                dark += 299 * pixel[0] + 587 * pixel[1] + 114 * pixel[2] < 120'000;
+            }
+        }
+        return dark;
+    };
+    const int bareDark = darkPixelsOf(letters);
+    ASSERT_GT(bareDark, 50);
+    EXPECT_LE(darkPixelsOf(lettered), bareDark * 1.05);
+}
+
 // How far down a picture the first thing painted on it lies, as a share of its height.
 float paintedFromTop(const std::string& picture) {
     const std::string path = std::string(FANGTRAIL_ASSETS) + "/" + picture;
@@ -290,30 +328,35 @@ TEST(Layout, TheInnPassesBelowThePurseOnTheShortestScreen) {
 
 // The gold swells about its centre; its left end may slip under the coin, never over it.
 TEST(Layout, TheGoldStaysInThePurseAsItSwells) {
-    Game game(Save().gold(5), {960, 432});
-    game.enterLevel();
-    auto* status = game.topmost<GameStatusUILayer>();
-    const std::vector<Node*> drawn = game.all<Node>();
-    const auto drawnAt = [&](const Node* node) {
-        return std::distance(drawn.begin(), std::ranges::find(drawn, node));
-    };
-    for (const int gold : {999'999, 9'999'999, 1'000'000'000}) {
-        SCOPED_TRACE(gold);
-        status->setGoldNum(gold);
-        const GlyphLabel* label = labelShowing(game, std::to_string(gold));
-        ASSERT_NE(label, nullptr);
-        EXPECT_LT(drawnAt(label), drawnAt(game.find("money.png")));
-        // At rest it stands just right of the coin, and swells about that centre.
-        const float centre = rightOf(game, "money.png") + onScreen(*label).width / 2;
-        float largest = 0;
-        for (int step = 0; step < 14; ++step) {
-            game.step();
-            largest = std::max(largest, label->scale().x);
-            EXPECT_LE(onScreen(*label).right(),
-                      rightOf(game, "entry_gold_bg.png") - kPursePlusWidth + 0.5f);
-            EXPECT_NEAR(onScreen(*label).midX(), centre, 0.5f);
+    for (const Size screen : kScreens) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        Game game(Save().gold(5), screen);
+        game.enterLevel();
+        auto* status = game.topmost<GameStatusUILayer>();
+        const std::vector<Node*> drawn = game.all<Node>();
+        const auto drawnAt = [&](const Node* node) {
+            return std::distance(drawn.begin(), std::ranges::find(drawn, node));
+        };
+        const Rect purse = onScreen(*game.find("entry_gold_bg.png"));
+        for (const int gold : {999'999, 1'234'567, 1'000'000'000}) {
+            SCOPED_TRACE(gold);
+            status->setGoldNum(gold);
+            const GlyphLabel* label = labelShowing(game, std::to_string(gold));
+            ASSERT_NE(label, nullptr);
+            // At its largest the first digit reaches over the coin, which must not hide it.
+            EXPECT_GT(drawnAt(label), drawnAt(game.find("money.png")));
+            // At rest it stands just right of the coin, and swells about that centre.
+            const float centre = rightOf(game, "money.png") + onScreen(*label).width / 2;
+            float largest = 0;
+            for (int step = 0; step < 14; ++step) {
+                game.step();
+                largest = std::max(largest, label->scale().x);
+                EXPECT_GE(onScreen(*label).left(), purse.left());
+                EXPECT_LE(onScreen(*label).right(), purse.right() - kPursePlusWidth + 0.5f);
+                EXPECT_NEAR(onScreen(*label).midX(), centre, 0.5f);
+            }
+            EXPECT_GT(largest, label->scale().x * 1.25f);
         }
-        EXPECT_GT(largest, label->scale().x * 1.25f);
     }
 }
 
