@@ -1,10 +1,12 @@
 #include "frontend/GameSplashScene.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "core/HelperFunction.h"
 #include "core/Lettering.h"
+#include "core/Plate.h"
 #include "core/Random.h"
 #include "engine/base/Log.h"
 #include "engine/render/FrameCache.h"
@@ -22,9 +24,11 @@ constexpr char kLoadingSheet[] = "img/loading/loading.plist";
 // One of them is shown at random; it says nothing about the level to come.
 constexpr std::array kModeWords{"gold_mode_text.png", "hunt_mode_text.png", "survie_mode_text.png"};
 constexpr float kLoadingDelay = 1.0f, kFadeSeconds = 0.5f;
-// The prompt's plate: its corners keep their shape, and it reaches this far past the words.
-constexpr float kPlateCorner = 14;
+// How far the prompt's plate reaches past its words, and how clear of the help cards it stays.
 constexpr Vec2 kPlatePadding{22, 8};
+constexpr float kCardsClearance = 3;
+
+ActionPtr blink() { return forever(sequence(fadeTo(1.5f, 0), fadeTo(1.5f, 255))); }
 
 struct Destination {
     LOADING_PLIST_SCENE sheets;
@@ -101,17 +105,18 @@ void GameSplashScene::loading_plist_callback() {
 void GameSplashScene::invite_tap() {
     TextLabel* label =
         addAt(lettering::label("加载完成,点击屏幕继续", 35), size().at(0.5f, 0.25f), 1);
-    // On a plate of its own that does not fade, so that whatever the help picture shows behind it,
-    // the words pulse against the same dark ground.
-    Sprite* plate = add(Sprite::fromFrame("counter_plate.png"));
-    plate->setSlices({kPlateCorner, kPlateCorner, kPlateCorner, kPlateCorner});
-    plate->setSize({label->width() + 2 * kPlatePadding.x, label->height() + 2 * kPlatePadding.y});
-    plate->setPosition(label->position());
+    // On a plate of its own, so that whatever the help picture shows behind them, the words pulse
+    // against the same dark ground. On a short screen the plate hugs them, below the cards.
+    const Rect words = label->bounds();
+    const float cards = height() / 2 - kHelpCardsBelowCentre * kHelpPageScale;
+    const float reach = std::clamp(cards - kCardsClearance - words.top(), 0.0f, kPlatePadding.y);
+    Sprite* plate = plate::add(*this);
+    plate::cover(*plate, plate::around(words, {kPlatePadding.x, reach}));
+    // It blinks with them, so that it is never seen empty.
     plate->setOpacity(0);
-    plate->run(fadeTo(1.0f, 255));
+    plate->run(sequence(fadeTo(1.0f, 255), blink()));
     label->setOpacity(0);
-    label->run(sequence(fadeTo(1.0f, 255), call([this] { b_isLoaded = true; }),
-                        forever(sequence(fadeTo(1.5f, 0), fadeTo(1.5f, 255)))));
+    label->run(sequence(fadeTo(1.0f, 255), call([this] { b_isLoaded = true; }), blink()));
 }
 
 bool GameSplashScene::touch_began(const Touch&) {

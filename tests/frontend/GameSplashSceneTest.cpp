@@ -8,6 +8,7 @@
 #include "engine/render/FrameCache.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/TextLabel.h"
+#include "frontend/Pictures.h"
 #include "support/FrontEnd.h"
 
 using namespace engine;
@@ -40,24 +41,32 @@ TEST(LoadingScene, TheHelpPictureWaitsForATapAndThenStartsOneLevel) {
     EXPECT_EQ(std::ranges::count(game.activity.calls, "startGameLevelRecord(1)"), 1);
 }
 
-TEST(LoadingScene, TheInvitationPulsesOnAPlateThatStaysWhateverTheHelpPictureShows) {
-    Game game;
-    settleMenu(game);
-    game.tap("start_game.png");
-    game.wait(3.5f);
-    const Sprite* plate = game.find("counter_plate.png");
-    ASSERT_TRUE(plate);
-    const auto* invitation = game.topmost<TextLabel>();
-    ASSERT_TRUE(invitation);
-    const std::vector<Node*> drawn = game.all<Node>();
-    EXPECT_LT(std::ranges::find(drawn, game.find("img/entry/help.png")),
-              std::ranges::find(drawn, plate));
-    EXPECT_LT(std::ranges::find(drawn, plate), std::ranges::find(drawn, invitation));
-    const Rect words = invitation->toWorld().apply(Rect::of(invitation->size()));
-    EXPECT_TRUE(plate->toWorld().apply(Rect::of(plate->size())).encloses(words));
-    for (int moment = 0; moment < 6; ++moment) {
-        game.wait(0.5f);
-        EXPECT_EQ(plate->opacity(), 255);
+TEST(LoadingScene, TheInvitationBlinksOnItsPlateBelowTheHelpCards) {
+    for (const Size screen : {Size{960, 540}, {960, 640}, {853, 640}, {960, 432}}) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        Game game(Game::NotLaunched{}, screen);
+        game.launch();
+        settleMenu(game);
+        game.tap("start_game.png");
+        ASSERT_TRUE(game.waitUntil([&] { return game.find("counter_plate.png"); }));
+        const Sprite* plate = game.find("counter_plate.png");
+        const auto* invitation = game.topmost<TextLabel>();
+        ASSERT_TRUE(invitation);
+        const Sprite* page = game.find(kGameHelpPage);
+        const std::vector<Node*> drawn = game.all<Node>();
+        EXPECT_LT(std::ranges::find(drawn, page), std::ranges::find(drawn, plate));
+        EXPECT_LT(std::ranges::find(drawn, plate), std::ranges::find(drawn, invitation));
+
+        const Rect onPlate = plate->toWorld().apply(Rect::of(plate->size()));
+        EXPECT_TRUE(onPlate.encloses(invitation->toWorld().apply(Rect::of(invitation->size()))));
+        const float cards = page->toWorld().apply(page->size().centre()).y -
+                            kHelpCardsBelowCentre * page->scale().y;
+        EXPECT_LT(onPlate.top(), cards);
+        // Through the fade-in and two blinks, never an empty plate.
+        for (int moment = 0; moment < 14; ++moment) {
+            EXPECT_EQ(plate->opacity(), invitation->opacity()) << moment;
+            game.wait(0.5f);
+        }
     }
 }
 
