@@ -27,11 +27,14 @@ struct Progress {
 };
 using ProgressById = std::map<int, Progress>;
 
-// A scan stops at the first page that it cannot read, so a damaged table is read from both ends.
+// A scan stops at the first page that it cannot read, so a damaged table is read from both ends. A
+// file cut short names pages past its end, and is read as far as it goes.
 ProgressById salvage(Database& damaged) {
+    damaged.readDespiteDamage();
     ProgressById found;
-    for (const char* query : {"select id, now, iscan, isget from taskinfo",
-                              "select id, now, iscan, isget from taskinfo order by rowid desc"}) {
+    for (const char* query :
+         {"select id, now, iscan, isget from taskinfo not indexed",
+          "select id, now, iscan, isget from taskinfo not indexed order by rowid desc"}) {
         Statement rows = damaged.prepare(query);
         while (rows.nextRow()) {
             found.try_emplace(rows.intAt(0),

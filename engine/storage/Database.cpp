@@ -100,6 +100,22 @@ bool Database::isDamaged() {
     return damaged;
 }
 
+void Database::readDespiteDamage() {
+    // Writes are refused first: a schema whose errors are let through must never be written back.
+    execute("PRAGMA query_only = ON");
+    if (endsAtAPagesEdge()) execute("PRAGMA writable_schema = ON");
+}
+
+// A page cut through would be read as if the rest of it were zeros, which can pass for values.
+bool Database::endsAtAPagesEdge() {
+    Statement pageSize = prepare("PRAGMA page_size");
+    if (!pageSize.nextRow() || pageSize.intAt(0) <= 0) return false;
+    std::error_code error;
+    const std::uintmax_t size =
+        std::filesystem::file_size(sqlite3_db_filename(handle_.get(), "main"), error);
+    return !error && size % pageSize.intAt(0) == 0;
+}
+
 bool Database::setAside(const std::filesystem::path& file) {
     std::string name = file.string() + ".damaged";
     for (int number = 2; isTaken(name); ++number) {

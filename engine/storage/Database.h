@@ -62,11 +62,18 @@ public:
     // True when the file is no database or fails its integrity check; not when it is merely
     // locked, read-only or on a full disk.
     bool isDamaged();
+    // For taking what a damaged file still holds: from now on the connection writes nothing. If
+    // the file ends at a page's edge, it also reads past errors in the schema, such as an index on
+    // a page that the file no longer has; its tables are best read NOT INDEXED then, as their
+    // indexes may be what was lost.
+    void readDespiteDamage();
 
     // Moves a closed database and its journals to a name that is still free, and logs it.
     static bool setAside(const std::filesystem::path& file);
 
 private:
+    bool endsAtAPagesEdge();
+
     struct Close {
         void operator()(sqlite3* connection) const;
     };

@@ -25,7 +25,10 @@ constexpr const char* kWrite =
     "INSERT INTO settings VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2";
 
 constexpr const char* kReadAll = "SELECT key, value FROM settings";
-constexpr const char* kReadBackwards = "SELECT key, value FROM settings ORDER BY rowid DESC";
+// Of a damaged file, the rows are read from the table alone: the keys' index may be what was lost.
+constexpr const char* kReadForwards = "SELECT key, value FROM settings NOT INDEXED";
+constexpr const char* kReadBackwards =
+    "SELECT key, value FROM settings NOT INDEXED ORDER BY rowid DESC";
 // From the index alone, which holds every key.
 constexpr const char* kReadKeys = "SELECT key FROM settings ORDER BY key";
 
@@ -86,10 +89,12 @@ bool Settings::readAll(const char* query, std::set<std::string>* seen) {
 }
 
 // A scan stops at the first page it cannot read, so the rows are read from both ends. The keys'
-// index may still know the names of those on the pages between.
+// index may still know the names of those on the pages between. A file cut short names pages past
+// its end, and is read as far as it goes.
 void Settings::salvage() {
+    database_->readDespiteDamage();
     std::set<std::string> seen;
-    if (readAll(kReadAll, &seen) || readAll(kReadBackwards, &seen)) return;
+    if (readAll(kReadForwards, &seen) || readAll(kReadBackwards, &seen)) return;
     Statement index = database_->prepare(kReadKeys);
     std::string lost;
     while (index.nextRow()) {

@@ -75,6 +75,15 @@ TEST(DamagedSave, WhatCanStillBeReadIsCarriedOver) {
         {"a bad free list", [](const auto& file, const auto&) { defect::breakFreeList(file); },
          false},
         {"lost rows", defect::spoilLastRows, true},
+        // The settings' last page is their keys' index; the tasks are given one to lose.
+        {"a cut at a page's edge",
+         [](const auto& file, const auto& table) {
+             if (table == "taskinfo") {
+                 EXPECT_TRUE(engine::Database(file).execute("CREATE INDEX ids ON taskinfo(id)"));
+             }
+             defect::cutLastPage(file);
+         },
+         false},
     };
     for (const std::string name : {kSettings, kTaskDatabase}) {
         for (const auto& [defect, damage, losesRows] : defects) {
@@ -85,10 +94,13 @@ TEST(DamagedSave, WhatCanStillBeReadIsCarriedOver) {
             game.shutDown();
             askTaskTable(game,
                          "update taskinfo set isget=1 where id=" + std::to_string(achievement));
-            damage(game.saves.path() / name, name == kSettings ? "settings" : "taskinfo");
+            const std::filesystem::path file = game.saves.path() / name;
+            damage(file, name == kSettings ? "settings" : "taskinfo");
+            const std::string damaged = contentOf(file);
 
             game.launch();
             EXPECT_EQ(game.log.takeErrors(name + " is damaged"), 1);
+            EXPECT_EQ(contentOf(file.string() + ".damaged"), damaged);
             // The settings' index still names the keys; no row of the tasks can be read.
             EXPECT_EQ(game.log.takeErrors("cannot read"), losesRows && name == kSettings);
             const bool keepsProgress = name != kSettings || !losesRows;

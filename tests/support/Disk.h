@@ -77,6 +77,12 @@ inline void breakFreeList(const std::filesystem::path& file) {
     });
 }
 
+// Cuts off the file's last page, as a copy that stopped short would: the file's header and schema
+// then name a page past its end.
+inline void cutLastPage(const std::filesystem::path& file) {
+    edit(file, [](std::string& bytes) { bytes.resize(bytes.size() - pageSizeOf(bytes)); });
+}
+
 // Spoils the page that holds the table's last rows, which are lost with it.
 inline void spoilLastRows(const std::filesystem::path& file, const std::string& table) {
     std::size_t rootPage = 0;

@@ -232,6 +232,7 @@ TEST_F(SettingsStore, ADamagedFileGivesUpEveryValueItStillHolds) {
         {"an unused page", defect::addUnusedPage},
         {"a bad free list", defect::breakFreeList},
         {"lost rows", [](const fs::path& file) { defect::spoilLastRows(file, "settings"); }},
+        {"a cut at a page's edge", defect::cutLastPage},  // the keys' index was last
     };
     for (const auto& [name, damage] : cases) {
         SCOPED_TRACE(name);
@@ -243,6 +244,7 @@ TEST_F(SettingsStore, ADamagedFileGivesUpEveryValueItStillHolds) {
             ASSERT_TRUE(store.flush());
         }
         damage(save);
+        const std::string damaged = contentOf(save);
 
         const auto keptOf = [&](const Settings& store) {
             int kept = 0;
@@ -260,6 +262,7 @@ TEST_F(SettingsStore, ADamagedFileGivesUpEveryValueItStillHolds) {
             EXPECT_EQ(kept, kValues);
         }
         EXPECT_EQ(keptOf(Settings(save)), kept) << "in the new file";
+        EXPECT_EQ(contentOf(save.string() + ".damaged"), damaged);
         EXPECT_EQ(log.takeErrors(), 0);
     }
 }
