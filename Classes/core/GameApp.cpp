@@ -55,11 +55,21 @@ void limit_stored_numbers() {
     limit(StoredKey::kLevel, 1);
     limit(StoredKey::kLives, -kHuge);
     limit(StoredKey::kBlood, -kHuge);
-    limit(StoredKey::kColdSteelLevel, 0);
     limit(StoredKey::kSceneEntries, 0);
     limit(StoredKey::kDailyRewardDay, 1);
+    // A level starts at 1, as the first launch stores it for every gun, bought or not. The game
+    // reads a lost one as 0, so it is stored anew.
+    const auto limitLevel = [&limit](const char* key) {
+        if (!settings().contains(key)) {
+            settings().setInt(key, 1);
+            logError("%s reads as unset; it was set to 1", key);
+        }
+        limit(key, 1);
+    };
+    limitLevel(StoredKey::kColdSteelLevel);
     for (const GunKeys& gun : kGunKeys) {
-        for (const char* key : {gun.bullets, gun.level, gun.unlimitedSeconds}) limit(key, 0);
+        for (const char* key : {gun.bullets, gun.unlimitedSeconds}) limit(key, 0);
+        limitLevel(gun.level);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "core/StoredKeys.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Database.h"
+#include "shop/ShopProductSprite.h"
+#include "shop/Shopping.h"
 #include "support/Disk.h"
 #include "support/FrontEnd.h"
 #include "tasks/TaskManager.h"
@@ -176,6 +178,48 @@ TEST(DamagedSave, AnUnreadableFirstLaunchFlagCostsNoProgress) {
         EXPECT_EQ(game.stored(StoredKey::kLevel), 12);
         EXPECT_EQ(game.bullets(WEAPON_PENZI), 300);
         EXPECT_EQ(game.stored(StoredKey::kEnteredApp), 1);
+    }
+}
+
+// The first launch stores level 1 for every gun, bought or not; so does the check at launch. The
+// shop asks the price to buy of a gun that is not owned and shows it no level, and buying it
+// stores level 1 anew.
+TEST(DamagedSave, ALevelLostOrBelowOneIsStoredAsOne) {
+    std::vector<std::string> levels{StoredKey::kColdSteelLevel};
+    for (const GunKeys& gun : kGunKeys) levels.emplace_back(gun.level);
+    for (const char* stored : {"0", "-3", "NULL", ""}) {
+        SCOPED_TRACE(*stored ? stored : "missing");
+        Game game(Save().gold(5000).gun(WEAPON_PENZI, 80, 4));
+        game.shutDown();
+        {
+            engine::Database raw(game.saves.path() / kSettings);
+            for (const std::string& key : levels) {
+                ASSERT_TRUE(raw.execute(
+                    *stored
+                        ? engine::format("UPDATE settings SET value = %s WHERE key = '%s'", stored,
+                                         key.c_str())
+                        : engine::format("DELETE FROM settings WHERE key = '%s'", key.c_str())));
+            }
+        }
+        game.launch();
+        for (const std::string& key : levels) {
+            EXPECT_EQ(game.log.takeErrors(key + " "), std::string_view(stored) == "NULL" ? 2 : 1);
+            EXPECT_EQ(game.stored(key), 1) << key;
+        }
+
+        game.enterShop();
+        std::map<std::string, std::pair<int, int>> shown;  // level and price, by product
+        for (const auto* product : game.all<SHOP_PRODUCT_NS::ShopProductSprite>()) {
+            shown[product->getProductString()] = {product->getLevel(), product->getCostMoney()};
+        }
+        using Shown = std::pair<const std::string, std::pair<int, int>>;
+        EXPECT_THAT(shown, testing::IsSupersetOf(
+                               {Shown{"shouqiang", {1, 700}}, Shown{"penzi", {1, 800}},
+                                Shown{"chongfengqiang", {0, 1500}}, Shown{"jiguanqiang", {0, 10}},
+                                Shown{"lengbingqi", {1, 750}}}));
+        tapProduct(game, "shop_chongfengqiang.png");
+        EXPECT_EQ(game.gold(), 5000 - 1500);
+        EXPECT_EQ(game.stored(keys_of(WEAPON_CHONGFENGQIANG).level), 1);
     }
 }
 
