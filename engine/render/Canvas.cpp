@@ -38,6 +38,18 @@ Rect overlap(const Rect& a, const Rect& b) {
 
 constexpr float kCell = 16;  // pixels of a group's layer that are laid together
 
+// The smallest rectangle on whole pixels that holds all of these pixels.
+Rect wholePixelsAround(std::span<const Rect> pixels) {
+    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (const Rect& part : pixels) {
+        left = std::min(left, std::floor(part.x));
+        top = std::min(top, std::floor(part.y));
+        right = std::max(right, std::ceil(part.right()));
+        bottom = std::max(bottom, std::ceil(part.top()));
+    }
+    return {left, top, right - left, bottom - top};
+}
+
 SDL_Rect wholePixels(const Rect& pixels) {
     return {static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.width),
             static_cast<int>(pixels.height)};
@@ -168,21 +180,14 @@ void Canvas::appendQuad(Batch& batch, const std::array<Vec2, 4>& corners,
 
 bool Canvas::beginGroup(std::span<const Rect> parts) {
     send();
-    // Whole pixels of the frame, so that the layer lies pixel on pixel.
     partPixels_.clear();
-    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
     for (const Rect& part : parts) {
         const Rect seen = overlap(part, visibleArea());
-        if (!(seen.width > 0 && seen.height > 0)) continue;
-        const Rect pixels = toPixels_.apply(seen);
-        partPixels_.push_back(pixels);
-        left = std::min(left, std::floor(pixels.x));
-        top = std::min(top, std::floor(pixels.y));
-        right = std::max(right, std::ceil(pixels.right()));
-        bottom = std::max(bottom, std::ceil(pixels.top()));
+        if (seen.width > 0 && seen.height > 0) partPixels_.push_back(toPixels_.apply(seen));
     }
     if (partPixels_.empty() || (!onSheet_ && !makeSheet())) return false;
-    const Rect pixels{left, top, right - left, bottom - top};
+    // Whole pixels of the frame, so that the layer lies pixel on pixel.
+    const Rect pixels = wholePixelsAround(partPixels_);
 
     std::optional<Rect> spot = placeOnSheet(pixels.size());
     if (!spot) {
@@ -265,20 +270,17 @@ bool Canvas::layKept(const Kept& kept, const Transform& toWorld, std::uint8_t op
 
 bool Canvas::beginKeeping(Kept& kept, std::span<const Rect> parts, const Transform& toWorld) {
     send();
-    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    partPixels_.clear();
     Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};  // of the world
     for (const Rect& part : parts) {
-        const Rect pixels = toPixels_.apply(part);
-        left = std::min(left, std::floor(pixels.x));
-        top = std::min(top, std::floor(pixels.y));
-        right = std::max(right, std::ceil(pixels.right()));
-        bottom = std::max(bottom, std::ceil(pixels.top()));
+        partPixels_.push_back(toPixels_.apply(part));
         low = {std::min(low.x, part.x), std::min(low.y, part.y)};
         high = {std::max(high.x, part.right()), std::max(high.y, part.top())};
     }
+    const Rect pixels = wholePixelsAround(partPixels_);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const Size size{right - left, bottom - top};
+    const Size size = pixels.size();
     if (!(size.width > 0 && size.height > 0) || size.width > width || size.height > height) {
         return false;
     }
@@ -296,10 +298,10 @@ bool Canvas::beginKeeping(Kept& kept, std::span<const Rect> parts, const Transfo
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     kept.toPixels_ = toPixels_ * toWorld;
-    kept.corner_ = Vec2{left, top} - kept.toPixels_.origin;
+    kept.corner_ = Vec2{pixels.x, pixels.y} - kept.toPixels_.origin;
     keeping_ = &kept;
     frameToPixels_ = toPixels_;
-    toPixels_.origin = toPixels_.origin - Vec2{left, top};
+    toPixels_.origin = toPixels_.origin - Vec2{pixels.x, pixels.y};
     areas_.push_back({low.x, low.y, high.x - low.x,
                       high.y - low.y});  // so that nothing is dropped for being out of sight
     return true;

@@ -151,7 +151,8 @@ private:
     std::vector<Held> held_;
     std::vector<Batch> heldBatches_;  // their vectors are kept, so that holding allocates rarely
     std::size_t heldBatchCount_ = 0;
-    // In frame pixels: the open group's parts, and the runs of cells that each held group lays.
+    // In frame pixels: the parts of the open group or picture, and the runs of cells that each held
+    // group lays.
     std::vector<Rect> partPixels_, cells_;
     std::vector<bool> marks_;  // of the open group's cells, row by row
     Batch layBatch_;
