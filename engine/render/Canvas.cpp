@@ -99,7 +99,9 @@ void Canvas::begin(Size pixels, Size design) {
     toPixels_ = {
         {pixels.width / design.width, 0}, {0, -pixels.height / design.height}, {0, pixels.height}};
     areas_.assign(1, Rect::of(design));
+    frame_ = pixels;
     if (!std::exchange(isWarm_, true)) warmUp();
+    if (sheet_ && wantedSheet_ != sheetSize_) makeSheet(wantedSheet_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
 }
@@ -107,8 +109,12 @@ void Canvas::begin(Size pixels, Size design) {
 void Canvas::warmUp() {
     // A renderer may prepare itself for each kind of drawing on each kind of target when it first
     // sees it, which would cost the first fading figure a frame. A few pixels of each kind, now: of
-    // pictures whose sides are powers of two and of others.
-    if (!makeSheet() || SDL_SetRenderTarget(renderer_, sheet_.get()) != 0) return;
+    // pictures whose sides are powers of two and of others. On a sheet for a figure of up to a
+    // quarter of the frame, which may grow as more or larger ones fade.
+    if (!makeSheet({std::ceil(frame_.width / 2), std::ceil(frame_.height / 2)}) ||
+        SDL_SetRenderTarget(renderer_, sheet_.get()) != 0) {
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     for (const int side : {1, 3}) {
@@ -185,13 +191,22 @@ bool Canvas::beginGroup(std::span<const Rect> parts) {
         const Rect seen = overlap(part, visibleArea());
         if (seen.width > 0 && seen.height > 0) partPixels_.push_back(toPixels_.apply(seen));
     }
-    if (partPixels_.empty() || (!onSheet_ && !makeSheet())) return false;
+    if (partPixels_.empty() || !sheet_) return false;
     // Whole pixels of the frame, so that the layer lies pixel on pixel.
     const Rect pixels = wholePixelsAround(partPixels_);
 
     std::optional<Rect> spot = placeOnSheet(pixels.size());
+    if (!spot && holding_) {
+        // The sheet is full: this frame lays what it holds and starts the sheet again, and the
+        // next has more room.
+        growSheet({});
+        layHeldOnFrame();
+        spot = placeOnSheet(pixels.size());
+    }
     if (!spot) {
-        layHeldOnFrame();  // the sheet is full
+        // Larger than the sheet, which cannot wait for the next frame.
+        growSheet(pixels.size());
+        if (!makeSheet(wantedSheet_)) return false;
         spot = placeOnSheet(pixels.size());
     }
     if (!spot) return false;
@@ -278,10 +293,9 @@ bool Canvas::beginKeeping(Kept& kept, std::span<const Rect> parts, const Transfo
         high = {std::max(high.x, part.right()), std::max(high.y, part.top())};
     }
     const Rect pixels = wholePixelsAround(partPixels_);
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
     const Size size = pixels.size();
-    if (!(size.width > 0 && size.height > 0) || size.width > width || size.height > height) {
+    if (!(size.width > 0 && size.height > 0) || size.width > frame_.width ||
+        size.height > frame_.height) {
         return false;
     }
     if (!kept.texture_ || kept.size_ != size) {
@@ -334,18 +348,32 @@ void Canvas::addPixels(SDL_Texture* texture, Size size, Vec2 corner, std::uint8_
     appendQuad(batch_, corners, texels, size, colors::kWhite.withAlpha(opacity));
 }
 
-bool Canvas::makeSheet() {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const Size size{static_cast<float>(width), static_cast<float>(height)};
+bool Canvas::makeSheet(Size size) {
     if (sheet_ && sheetSize_ == size) return true;
     // As the pictures are, so that laying it is drawing as any picture is drawn. It lies pixel on
     // pixel, so that filtering mixes in no neighbour.
-    sheet_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
-                                   width, height));
-    sheetSize_ = sheet_ ? size : Size{};
-    if (sheet_) SDL_SetTextureScaleMode(sheet_.get(), SDL_ScaleModeLinear);
-    return sheet_ != nullptr;
+    SDL_Texture* sheet =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
+                          static_cast<int>(size.width), static_cast<int>(size.height));
+    if (sheet) {
+        SDL_SetTextureScaleMode(sheet, SDL_ScaleModeLinear);
+        sheet_.reset(sheet);
+        sheetSize_ = size;
+    }
+    wantedSheet_ = sheetSize_;  // a sheet that cannot be made is not asked for again
+    return sheet != nullptr;
+}
+
+void Canvas::growSheet(Size group) {
+    Size size = wantedSheet_;
+    if (group.width > 0) {
+        size = {std::max(size.width, group.width), std::max(size.height, group.height)};
+    } else if (size.width < frame_.width) {
+        size.width *= 2;  // first across, where most figures are wider than they are tall
+    } else {
+        size.height *= 2;
+    }
+    wantedSheet_ = {std::min(size.width, frame_.width), std::min(size.height, frame_.height)};
 }
 
 std::optional<Rect> Canvas::placeOnSheet(Size size) {

@@ -115,7 +115,11 @@ private:
     void applyClip();
     // Frame pixels, rounded, in which the world's drawing is visible now.
     Rect clipPixels() const;
-    bool makeSheet();
+    // Made anew unless it is of this size already. The sheet before stays when it cannot be.
+    bool makeSheet(Size size);
+    // Asks for a sheet that holds a group of this size, or without one for more room than now; no
+    // larger than the frame.
+    void growSheet(Size group);
     // Where a group of this many pixels goes, if the sheet has room.
     std::optional<Rect> placeOnSheet(Size size);
     // The open group's cells that its parts touch.
@@ -133,15 +137,17 @@ private:
     std::shared_ptr<const void> rendererOwner_;
     bool isSoftware_;
     Transform toPixels_;
+    Size frame_;               // its pixels
     std::vector<Rect> areas_;  // the whole frame, then each clip within the one before
     Batch batch_;
     std::vector<Batch>* recording_ = nullptr;
 
-    // A frame's groups are drawn side by side on one sheet the size of the frame, so that the
-    // renderer switches targets twice for all of them. What the frame draws meanwhile is held back,
-    // and drawn in order once the sheet is finished.
+    // A frame's groups are drawn side by side on one sheet, so that the renderer switches targets
+    // twice for all of them. What the frame draws meanwhile is held back, and drawn in order once
+    // the sheet is finished. The sheet starts at a quarter of the frame, and grows at the next
+    // frame when a frame's groups do not all fit on it, or at once for a group larger than it.
     std::unique_ptr<SDL_Texture, FreeTexture> sheet_;  // kept from frame to frame
-    Size sheetSize_;
+    Size sheetSize_, wantedSheet_;
     bool isWarm_ = false;
     Vec2 shelf_;                 // where the next group goes, from the top left of the sheet
     float shelfHeight_ = 0;      // of the row being filled

@@ -90,8 +90,8 @@ TEST_F(FadingFigures, EachFadesAsOnePictureWithoutItsPartsShowingThroughEachOthe
 }
 
 TEST_F(FadingFigures, ManyLargeOnesAndClippedOnesFadeWhole) {
-    // Each 450 by 300 pixels: two side by side, and a third over the first that no longer fits
-    // beside them on the layer.
+    // Each 450 by 300 pixels, taller than a quarter of the frame: two side by side, and a third
+    // over the first that no longer fits beside them, even once the layer has grown to the frame.
     for (const Vec2 position : {Vec2{200, 160}, Vec2{650, 160}, Vec2{200, 390}}) {
         pair(scene(), position, 128, 30);
     }
@@ -100,15 +100,19 @@ TEST_F(FadingFigures, ManyLargeOnesAndClippedOnesFadeWhole) {
     window->setClipsChildren(true);
     pair(*window, {0, 20}, 128, 4);  // 60 by 40, the first third of it left of the window
 
-    const Screenshot shot;
-    // Where the two parts of each overlap.
-    for (const Vec2 inside : {Vec2{250, 100}, Vec2{700, 100}, Vec2{250, 450}, Vec2{620, 420}}) {
-        EXPECT_NEAR(shot.at(inside.x, inside.y).r, 128, 2) << inside.x << ", " << inside.y;
+    // The first frame grows the layer as it goes, and the second draws on the grown one.
+    for (const char* frame : {"first", "second"}) {
+        SCOPED_TRACE(frame);
+        const Screenshot shot;
+        // Where the two parts of each overlap.
+        for (const Vec2 inside : {Vec2{250, 100}, Vec2{700, 100}, Vec2{250, 450}, Vec2{620, 420}}) {
+            EXPECT_NEAR(shot.at(inside.x, inside.y).r, 128, 2) << inside.x << ", " << inside.y;
+        }
+        EXPECT_NEAR(shot.at(100, 280).r, 191, 3) << "the third over the first";
+        EXPECT_EQ(shot.at(599, 420), colors::kBlack) << "cut off by the window";
+        EXPECT_EQ(shot.at(639, 439), shot.at(620, 420));
+        EXPECT_EQ(shot.at(620, 441), colors::kBlack);
     }
-    EXPECT_NEAR(shot.at(100, 280).r, 191, 3) << "the third over the first";
-    EXPECT_EQ(shot.at(599, 420), colors::kBlack) << "cut off by the window";
-    EXPECT_EQ(shot.at(639, 439), shot.at(620, 420));
-    EXPECT_EQ(shot.at(620, 441), colors::kBlack);
 }
 
 TEST_F(FadingFigures, OneCutOffByAClipLeavesNothingOnTheNext) {
