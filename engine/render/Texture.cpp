@@ -1,8 +1,11 @@
 #include "engine/render/Texture.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstring>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -23,8 +26,8 @@ using Pixel = std::uint32_t;
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ABGR8888;
 constexpr Pixel kColorBits = 0x00ffffff, kAlphaBits = ~kColorBits;
 
-// A picture is converted and uploaded so many rows at a time: a full copy of a map's tiles would be
-// a tenth of all the game's memory.
+// A picture is decoded, converted and uploaded so many rows at a time: a full copy of a map's tiles
+// would be a tenth of all the game's memory.
 constexpr int kBandRows = 64;
 
 Pixel* rowOf(const SDL_Surface& band, int y) {
@@ -51,42 +54,136 @@ PIXEL_LOOP void bleedColors(SDL_Surface& band) {
     }
 }
 
+// A PNG file's rows, read from the top in the pixel format, for a picture that is never whole in
+// memory. libpng reports a damaged file by jumping back to where its call began, past any
+// destructor, so each call is made from a function that holds none.
+class PngRows {
+public:
+    explicit PngRows(SDL_RWops& file)
+        : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &fail, &ignore)),
+          info_(png_ ? png_create_info_struct(png_) : nullptr) {
+        if (png_) png_set_read_fn(png_, &file, &readBytes);
+    }
+    ~PngRows() { png_destroy_read_struct(&png_, &info_, nullptr); }
+    PngRows(const PngRows&) = delete;
+    PngRows& operator=(const PngRows&) = delete;
+
+    // False when the file is no PNG, is damaged, or is interlaced, which cannot be read by rows.
+    bool start() {
+        if (!info_ || setjmp(png_jmpbuf(png_))) return false;
+        png_read_info(png_, info_);
+        if (png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE) return false;
+        // Whatever the file holds becomes 8 bits each of red, green, blue and alpha.
+        png_set_expand(png_);
+        png_set_strip_16(png_);
+        png_set_gray_to_rgb(png_);
+        png_set_add_alpha(png_, 0xff, PNG_FILLER_AFTER);
+        png_read_update_info(png_, info_);
+        width_ = static_cast<int>(png_get_image_width(png_, info_));
+        height_ = static_cast<int>(png_get_image_height(png_, info_));
+        return png_get_rowbytes(png_, info_) == static_cast<std::size_t>(width_) * sizeof(Pixel);
+    }
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // The next `count` rows, into those of `band` from `first` on. False, with the reason left in
+    // SDL's error, when the file is damaged.
+    bool read(SDL_Surface& band, int first, int count) {
+        if (setjmp(png_jmpbuf(png_))) return false;
+        for (int y = first; y < first + count; ++y) {
+            png_read_row(png_, reinterpret_cast<png_bytep>(rowOf(band, y)), nullptr);
+        }
+        return true;
+    }
+
+private:
+    static void readBytes(png_structp png, png_bytep bytes, std::size_t count) {
+        if (SDL_RWread(static_cast<SDL_RWops*>(png_get_io_ptr(png)), bytes, 1, count) != count) {
+            png_error(png, "the file ends early");
+        }
+    }
+    static void fail(png_structp png, png_const_charp message) {
+        SDL_SetError("%s", message);
+        png_longjmp(png, 1);
+    }
+    static void ignore(png_structp, png_const_charp) {}
+
+    png_structp png_;
+    png_infop info_;
+    int width_ = 0, height_ = 0;
+};
+
 }  // namespace
 
 TexturePtr Texture::create(SDL_Surface& image) {
+    SDL_SetSurfaceBlendMode(&image, SDL_BLENDMODE_NONE);
+    return create(image.w, image.h, [&](int top, int count, SDL_Surface& band) {
+        const SDL_Rect withNeighbours{0, top - 1, image.w, count + 2};
+        SDL_FillRect(&band, nullptr, 0);
+        return SDL_BlitSurface(&image, &withNeighbours, &band, nullptr) == 0;
+    });
+}
+
+TexturePtr Texture::load(const std::filesystem::path& file) {
+    const Owned<SDL_RWops, SDL_RWclose> png(SDL_RWFromFile(file.c_str(), "rb"));
+    if (!png) return nullptr;
+    PngRows rows(*png);
+    if (!rows.start()) {
+        const Surface image(IMG_Load(file.c_str()));
+        return image ? create(*image) : nullptr;
+    }
+    // Each band after the first begins with the two rows that ended the band before, as read.
+    const int height = rows.height();
+    return create(rows.width(), height, [&](int top, int count, SDL_Surface& band) {
+        const int kept = top == 0 ? 1 : 2;
+        if (top == 0) {
+            std::memset(band.pixels, 0, band.pitch);
+        } else {
+            std::memmove(band.pixels, rowOf(band, band.h - 2), 2 * band.pitch);
+        }
+        const int toRead = std::min(count + 2, height + 1 - top) - kept;
+        std::memset(rowOf(band, kept + toRead), 0, (band.h - kept - toRead) * band.pitch);
+        return rows.read(band, kept, toRead);
+    });
+}
+
+TexturePtr Texture::create(int width, int height, const ReadBand& readBand) {
     const View* view = director().view();
     if (!view) {
         SDL_SetError("there is no view yet");
         return nullptr;
     }
-    SDL_Texture* handle = SDL_CreateTexture(view->renderer(), kPixelFormat,
-                                            SDL_TEXTUREACCESS_STATIC, image.w, image.h);
+    SDL_Texture* handle =
+        SDL_CreateTexture(view->renderer(), kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!handle) return nullptr;
 
     auto texture = std::make_shared<Texture>();
     texture->handle_.reset(handle,
                            [device = view->device_](SDL_Texture* own) { SDL_DestroyTexture(own); });
-    texture->size_ = {static_cast<float>(image.w), static_cast<float>(image.h)};
+    texture->size_ = {static_cast<float>(width), static_cast<float>(height)};
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    if (!texture->upload(image)) return nullptr;
+    if (!texture->upload(readBand)) return nullptr;
     texture->opaque_ = texture->isOpaque(Rect::of(texture->size_));
     return texture;
 }
 
-bool Texture::upload(SDL_Surface& image) {
-    // With room for the neighbouring row on either side.
-    const Surface band(SDL_CreateRGBSurfaceWithFormat(0, image.w, std::min(image.h, kBandRows) + 2,
-                                                      32, kPixelFormat));
-    if (!band) return false;
-    SDL_SetSurfaceBlendMode(&image, SDL_BLENDMODE_NONE);
-    for (int top = 0; top < image.h; top += kBandRows) {
-        const SDL_Rect rows{0, top, image.w, std::min(image.h - top, kBandRows)};
-        const SDL_Rect withNeighbours{0, top - 1, rows.w, rows.h + 2};
-        SDL_FillRect(band.get(), nullptr, 0);
-        if (SDL_BlitSurface(&image, &withNeighbours, band.get(), nullptr) != 0) return false;
+bool Texture::upload(const ReadBand& readBand) {
+    const int width = static_cast<int>(size_.width), height = static_cast<int>(size_.height);
+    // With room for the neighbouring row on either side: as read, and as it is uploaded.
+    const auto makeBand = [&] {
+        return Surface(SDL_CreateRGBSurfaceWithFormat(0, width, std::min(height, kBandRows) + 2, 32,
+                                                      kPixelFormat));
+    };
+    const Surface band = makeBand(), bled = makeBand();
+    if (!band || !bled) return false;
+    for (int top = 0; top < height; top += kBandRows) {
+        const SDL_Rect rows{0, top, width, std::min(height - top, kBandRows)};
+        if (!readBand(top, rows.h, *band)) return false;
         for (int y = 0; y < rows.h; ++y) findOpaqueRuns(rowOf(*band, y + 1), top + y);
-        bleedColors(*band);
-        if (SDL_UpdateTexture(handle(), &rows, rowOf(*band, 1), band->pitch) != 0) return false;
+        std::memcpy(bled->pixels, band->pixels, static_cast<std::size_t>(band->h) * band->pitch);
+        bleedColors(*bled);
+        if (SDL_UpdateTexture(handle(), &rows, rowOf(*bled, 1), bled->pitch) != 0) return false;
     }
     return true;
 }
@@ -119,8 +216,7 @@ TexturePtr TextureCache::load(const std::string& path) {
     std::weak_ptr<const Texture>& known = loaded_[path];
     if (TexturePtr texture = known.lock()) return texture;
 
-    const Surface image(IMG_Load(files().assetPath(path).c_str()));
-    TexturePtr texture = image ? Texture::create(*image) : nullptr;
+    TexturePtr texture = Texture::load(files().assetPath(path));
     if (!texture) logError("cannot read %s: %s", path.c_str(), SDL_GetError());
     known = texture;
     return texture;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +21,9 @@ public:
     // Uploads to the director's view, and may alter `image` on the way. Null when it cannot, with
     // the reason left in SDL's error.
     static std::shared_ptr<const Texture> create(SDL_Surface& image);
+    // Reads a picture file. A PNG is decoded a band of rows at a time, as it is uploaded, so that
+    // it is never whole in memory beside its texture.
+    static std::shared_ptr<const Texture> load(const std::filesystem::path& file);
 
     // In pixels.
     Size size() const { return size_; }
@@ -34,7 +39,12 @@ private:
         int begin, end;
     };
 
-    bool upload(SDL_Surface& image);
+    // Fills a band of 32-bit pixels with `count` rows from `top` on, after the row above them and
+    // before the row below them, which are clear beyond the picture.
+    using ReadBand = std::function<bool(int top, int count, SDL_Surface& band)>;
+
+    static std::shared_ptr<const Texture> create(int width, int height, const ReadBand& readBand);
+    bool upload(const ReadBand& readBand);
     void findOpaqueRuns(const std::uint32_t* row, int y);
 
     std::shared_ptr<SDL_Texture> handle_;

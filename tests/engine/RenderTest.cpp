@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "Pixels.h"
 #include "engine/render/FrameCache.h"
 #include "engine/scene/Sprite.h"
@@ -105,6 +107,76 @@ TEST_F(Render, ClearPixelsTakeTheColourOfTheirNeighbours) {
         SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, shown.data(), 8);
         EXPECT_THAT(shown, testing::Each(kBlue));
     }
+}
+
+// Its pixels as drawn without blending, and which of them are opaque.
+std::pair<std::vector<Color>, std::vector<bool>> pixelsOf(const Texture& texture) {
+    const int width = static_cast<int>(texture.size().width);
+    const int height = static_cast<int>(texture.size().height);
+    SDL_Renderer* renderer = director().view()->renderer();
+    const SDL_Rect corner{0, 0, width, height};
+    SDL_SetTextureBlendMode(texture.handle(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, texture.handle(), nullptr, &corner);
+    std::vector<Color> shown(width * height);
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, shown.data(),
+                         width * sizeof(Color));
+    std::vector<bool> opaque;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            opaque.push_back(
+                texture.isOpaque({static_cast<float>(x), static_cast<float>(y), 1, 1}));
+        }
+    }
+    return {shown, opaque};
+}
+
+TEST_F(Render, APictureFileReadBandByBandIsThePictureDecodedWhole) {
+    // Of each kind of pixel that the game's files hold, and of heights about the borders between
+    // bands, with clear, half clear and opaque pixels in every row.
+    for (const Uint32 kind :
+         {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_INDEX8}) {
+        for (const int height : {1, 64, 65, 130}) {
+            SCOPED_TRACE(format("%s, %d rows", SDL_GetPixelFormatName(kind), height));
+            const Surface image(SDL_CreateRGBSurfaceWithFormat(0, 7, height, 0, kind));
+            if (image->format->palette) {
+                std::array<SDL_Color, 256> colors;
+                for (int i = 0; i < 256; ++i) {
+                    colors[i] = {Uint8(i * 37), Uint8(i * 91), Uint8(i * 13), Uint8(i % 3 * 127)};
+                }
+                SDL_SetPaletteColors(image->format->palette, colors.data(), 0, 256);
+            }
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < 7; ++x) {
+                    const int seed = (x * 7 + y * 13) % 11;
+                    const SDL_Rect pixel{x, y, 1, 1};
+                    SDL_FillRect(image.get(), &pixel,
+                                 image->format->palette
+                                     ? seed * 23
+                                     : SDL_MapRGBA(image->format, seed * 23, 255 - seed * 20,
+                                                   seed * 9, seed % 3 * 127));
+                }
+            }
+            const auto file = assets.path() / "band.png";
+            ASSERT_EQ(IMG_SavePNG(image.get(), file.c_str()), 0) << SDL_GetError();
+
+            const TexturePtr read = Texture::load(file);
+            const Surface decoded(IMG_Load(file.c_str()));
+            const TexturePtr whole = Texture::create(*decoded);
+            ASSERT_TRUE(read && whole);
+            EXPECT_EQ(pixelsOf(*read), pixelsOf(*whole));
+            EXPECT_EQ(read->isOpaque(), whole->isOpaque());
+        }
+    }
+}
+
+TEST_F(Render, APictureFileThatEndsAmidItsRowsIsNoPicture) {
+    std::vector<std::vector<Color>> rows(200, {kRed, kGreen, kBlue, kClear});
+    writeSquares(*this, "whole.png", rows);
+    std::ifstream whole(assets.path() / "whole.png", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(whole), {}};
+    assets.write("cut.png", bytes.substr(0, bytes.size() / 2));
+    EXPECT_FALSE(Texture::load(assets.path() / "cut.png"));
+    EXPECT_TRUE(Texture::load(assets.path() / "whole.png"));
 }
 
 TEST_F(Render, ASpriteKeepsItsPictureAndTheTextureGoesWithItsLastUser) {
