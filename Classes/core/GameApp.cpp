@@ -43,10 +43,17 @@ void play_requested_music(const Event& event) {
     GameHelper::getInstance()->getSoundUtils()->playMusic(track, true);
 }
 
-// Play never takes a number this far out, but a damaged save can; sums with it would overflow.
+// Play never takes a number this far out, but a damaged save can; sums with it would overflow. A
+// key that a damaged save lost reads as the game's unset, and is stored anew where that is too low:
+// a level starts at 1, as the first launch stores it for every gun, bought or not.
 void limit_stored_numbers() {
-    const auto limit = [](const char* key, int least, int most = kHuge) {
-        const int value = settings().getInt(key, least);
+    const auto limit = [](const char* key, int least, int most = kHuge, int unset = 0) {
+        if (!settings().contains(key) && unset < least) {
+            settings().setInt(key, least);
+            logError("%s reads as unset; it was set to %d", key, least);
+            return;
+        }
+        const int value = settings().getInt(key, unset);
         if (value >= least && value <= most) return;
         settings().setInt(key, std::clamp(value, least, most));
         logError("the stored %s is %d; it was set to %d", key, value, settings().getInt(key));
@@ -56,20 +63,11 @@ void limit_stored_numbers() {
     limit(StoredKey::kLives, -kHuge);
     limit(StoredKey::kBlood, -kHuge);
     limit(StoredKey::kSceneEntries, 0);
-    limit(StoredKey::kDailyRewardDay, 1);
-    // A level starts at 1, as the first launch stores it for every gun, bought or not. The game
-    // reads a lost one as 0, so it is stored anew.
-    const auto limitLevel = [&limit](const char* key) {
-        if (!settings().contains(key)) {
-            settings().setInt(key, 1);
-            logError("%s reads as unset; it was set to 1", key);
-        }
-        limit(key, 1);
-    };
-    limitLevel(StoredKey::kColdSteelLevel);
+    limit(StoredKey::kDailyRewardDay, 1, kHuge, 1);
+    limit(StoredKey::kColdSteelLevel, 1);
     for (const GunKeys& gun : kGunKeys) {
         for (const char* key : {gun.bullets, gun.unlimitedSeconds}) limit(key, 0);
-        limitLevel(gun.level);
+        limit(gun.level, 1);
     }
 }
 

@@ -181,11 +181,11 @@ TEST(DamagedSave, AnUnreadableFirstLaunchFlagCostsNoProgress) {
     }
 }
 
-// The first launch stores level 1 for every gun, bought or not; so does the check at launch. The
-// shop asks the price to buy of a gun that is not owned and shows it no level, and buying it
-// stores level 1 anew.
+// The first launch stores level 1 for the game and for every gun, bought or not; so does the check
+// at launch. The shop asks the price to buy of a gun that is not owned and shows it no level, and
+// buying it stores level 1 anew.
 TEST(DamagedSave, ALevelLostOrBelowOneIsStoredAsOne) {
-    std::vector<std::string> levels{StoredKey::kColdSteelLevel};
+    std::vector<std::string> levels{StoredKey::kLevel, StoredKey::kColdSteelLevel};
     for (const GunKeys& gun : kGunKeys) levels.emplace_back(gun.level);
     for (const char* stored : {"0", "-3", "NULL", ""}) {
         SCOPED_TRACE(*stored ? stored : "missing");
