@@ -27,20 +27,19 @@ struct Progress {
 };
 using ProgressById = std::map<int, Progress>;
 
-// A scan stops at the first page that it cannot read, so a damaged table is read from both ends. A
-// file cut short names pages past its end, and is read as far as it goes.
+// A scan stops at the first page that it cannot read, so a damaged table is read from both ends.
 ProgressById salvage(Database& damaged) {
-    damaged.readDespiteDamage();
+    DamagedDatabase readable(damaged);
     ProgressById found;
     for (const char* query :
          {"select id, now, iscan, isget from taskinfo not indexed",
           "select id, now, iscan, isget from taskinfo not indexed order by rowid desc"}) {
-        Statement rows = damaged.prepare(query);
-        while (rows.nextRow()) {
-            found.try_emplace(rows.intAt(0),
-                              Progress{rows.intAt(1), rows.intAt(2) > 0, rows.intAt(3) > 0});
+        const DamagedDatabase::Rows rows = readable.read(query);
+        for (const Row& row : rows.rows) {
+            found.try_emplace(row.intAt(0),
+                              Progress{row.intAt(1), row.intAt(2) > 0, row.intAt(3) > 0});
         }
-        if (rows.isAtEnd()) break;
+        if (rows.isWhole) break;
     }
     return found;
 }

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
+#include <fstream>
 
 #include "engine/base/Log.h"
 
@@ -58,6 +60,53 @@ std::string Statement::textAt(int column) const {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
+Row::Row(const Statement& statement) {
+    sqlite3_stmt* const handle = statement.handle_.get();
+    for (int column = 0; column < sqlite3_column_count(handle); ++column) {
+        columns_.emplace_back(sqlite3_value_dup(sqlite3_column_value(handle, column)));
+    }
+}
+
+void Row::Free::operator()(sqlite3_value* value) const { sqlite3_value_free(value); }
+
+int Row::intAt(int column) const { return sqlite3_value_int(columns_.at(column).get()); }
+
+std::optional<long long> Row::wholeNumberAt(int column) const {
+    sqlite3_value* const value = columns_.at(column).get();
+    if (sqlite3_value_type(value) != SQLITE_INTEGER) return std::nullopt;
+    return sqlite3_value_int64(value);
+}
+
+std::string Row::textAt(int column) const {
+    const unsigned char* text = sqlite3_value_text(columns_.at(column).get());
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+bool Row::operator==(const Row& other) const {
+    const auto alike = [](sqlite3_value* one, sqlite3_value* another) {
+        const int kind = sqlite3_value_type(one);
+        if (kind != sqlite3_value_type(another)) return false;
+        switch (kind) {
+            case SQLITE_INTEGER: return sqlite3_value_int64(one) == sqlite3_value_int64(another);
+            case SQLITE_FLOAT: return sqlite3_value_double(one) == sqlite3_value_double(another);
+            case SQLITE_NULL: return true;
+            default: {
+                // Each read as what it is, so that neither is converted.
+                const auto bytesOf = [kind](sqlite3_value* value) {
+                    const void* bytes =
+                        kind == SQLITE_TEXT ? sqlite3_value_text(value) : sqlite3_value_blob(value);
+                    return std::string_view(static_cast<const char*>(bytes),
+                                            bytes ? sqlite3_value_bytes(value) : 0);
+                };
+                return bytesOf(one) == bytesOf(another);
+            }
+        }
+    };
+    return std::ranges::equal(columns_, other.columns_, [&](const auto& one, const auto& another) {
+        return one && another && alike(one.get(), another.get());
+    });
+}
+
 void Database::Close::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
 
 Database::Database(const std::filesystem::path& file) {
@@ -91,29 +140,34 @@ std::string Database::errorMessage() const {
 }
 
 bool Database::isDamaged() {
-    Statement check = prepare("PRAGMA integrity_check(1)");
-    const bool damaged = check.nextRow()
-                             ? check.textAt(0) != "ok"
-                             : errorCode() == SQLITE_CORRUPT || errorCode() == SQLITE_NOTADB;
+    bool damaged = endsAtAPagesEdge() == false;
+    if (!damaged) {
+        Statement check = prepare("PRAGMA integrity_check(1)");
+        damaged = check.nextRow() ? check.textAt(0) != "ok"
+                                  : errorCode() == SQLITE_CORRUPT || errorCode() == SQLITE_NOTADB;
+    }
     // Closing would otherwise fold the journal into what is left of the file.
     if (damaged) sqlite3_db_config(handle_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     return damaged;
 }
 
-void Database::readDespiteDamage() {
-    // Writes are refused first: a schema whose errors are let through must never be written back.
-    execute("PRAGMA query_only = ON");
-    if (endsAtAPagesEdge()) execute("PRAGMA writable_schema = ON");
+std::filesystem::path Database::path() const {
+    const char* name = handle_ ? sqlite3_db_filename(handle_.get(), "main") : nullptr;
+    return name ? name : "";
 }
 
-// A page cut through would be read as if the rest of it were zeros, which can pass for values.
-bool Database::endsAtAPagesEdge() {
-    Statement pageSize = prepare("PRAGMA page_size");
-    if (!pageSize.nextRow() || pageSize.intAt(0) <= 0) return false;
+std::optional<int> Database::pageSize() {
+    Statement size = prepare("PRAGMA page_size");
+    if (!size.nextRow() || size.intAt(0) <= 0) return std::nullopt;
+    return size.intAt(0);
+}
+
+std::optional<bool> Database::endsAtAPagesEdge() {
+    const std::optional<int> page = pageSize();
     std::error_code error;
-    const std::uintmax_t size =
-        std::filesystem::file_size(sqlite3_db_filename(handle_.get(), "main"), error);
-    return !error && size % pageSize.intAt(0) == 0;
+    const std::uintmax_t size = std::filesystem::file_size(path(), error);
+    if (!page || error) return std::nullopt;
+    return size % *page == 0;
 }
 
 bool Database::setAside(const std::filesystem::path& file) {
@@ -132,6 +186,124 @@ bool Database::setAside(const std::filesystem::path& file) {
     }
     logError("%s is damaged; it was set aside as %s", file.c_str(), name.c_str());
     return true;
+}
+
+namespace {
+
+struct FreeWithSqlite {
+    void operator()(unsigned char* memory) const { sqlite3_free(memory); }
+};
+using Image = std::unique_ptr<unsigned char[], FreeWithSqlite>;
+
+// The two bytes of a file's header that name its journal; a copy in memory keeps none beside it.
+constexpr int kJournalBytes = 18;
+constexpr unsigned char kRollbackJournal = 1;
+
+// Where the bytes that the file lost begin in its image, whose last page was filled with zeros past
+// the file's end. At the image's end when none are lost: that page is one that the database does
+// not use, or one that the write-ahead journal holds whole. Nothing when the file cannot be read.
+std::optional<std::size_t> lostFrom(const std::filesystem::path& file, const Image& image,
+                                    std::size_t imageSize, std::size_t pageSize) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) return std::nullopt;
+    const std::size_t page = size - size % pageSize;
+    if (page + pageSize > imageSize) return imageSize;
+    std::string read(size - page, '\0');
+    std::ifstream bytes(file, std::ios::binary);
+    if (!bytes.seekg(static_cast<std::streamoff>(page)).read(read.data(), read.size())) {
+        return std::nullopt;
+    }
+    const unsigned char* const inImage = image.get() + page;
+    const bool isTheFiles =
+        std::memcmp(read.data(), inImage, read.size()) == 0 &&
+        std::all_of(inImage + read.size(), inImage + pageSize, [](auto byte) { return byte == 0; });
+    return isTheFiles ? size : imageSize;
+}
+
+// Keeps the rows of `kept` that `other` has too, each matched once and in the order of `kept`.
+// True when the two held the same rows.
+bool keepAlike(std::vector<Row>& kept, const std::vector<Row>& other) {
+    std::vector<bool> matched(other.size());
+    std::size_t next = 0;  // the rows mostly come in the same order
+    const std::size_t before = kept.size();
+    std::erase_if(kept, [&](const Row& row) {
+        for (std::size_t tried = 0; tried < other.size(); ++tried) {
+            const std::size_t at = (next + tried) % other.size();
+            if (!matched[at] && other[at] == row) {
+                matched[at] = true;
+                next = at + 1;
+                return false;
+            }
+        }
+        return true;
+    });
+    return kept.size() == before && kept.size() == other.size();
+}
+
+}  // namespace
+
+DamagedDatabase::DamagedDatabase(Database& damaged) : damaged_(damaged) {
+    // Writes are refused first: a schema whose errors are let through must never be written back.
+    damaged.execute("PRAGMA query_only = ON");
+    damaged.execute("PRAGMA writable_schema = ON");
+    if (damaged.endsAtAPagesEdge() == true) return;
+    isReadable_ = false;
+
+    const std::optional<int> pageSize = damaged.pageSize();
+    sqlite3_int64 size = 0;
+    // Every page as the damaged connection reads it, from the file or from its journal.
+    const Image image(pageSize ? sqlite3_serialize(damaged.handle_.get(), "main", &size, 0)
+                               : nullptr);
+    if (!image || size <= kJournalBytes + 1) return;
+    const std::optional<std::size_t> lost =
+        lostFrom(damaged.path(), image, static_cast<std::size_t>(size), *pageSize);
+    if (!lost) return;
+    isReadable_ = true;
+    if (*lost == static_cast<std::size_t>(size)) return;
+
+    const std::size_t pageEnd = (*lost / *pageSize + 1) * *pageSize;
+    for (const unsigned char fill : {0x00, 0xff}) {
+        Image copy(static_cast<unsigned char*>(sqlite3_malloc64(size)));
+        if (copy) {
+            std::copy_n(image.get(), size, copy.get());
+            std::fill(copy.get() + *lost, copy.get() + pageEnd, fill);
+            copy[kJournalBytes] = copy[kJournalBytes + 1] = kRollbackJournal;
+        }
+        Database& reading = copies_.emplace_back(":memory:");
+        constexpr unsigned kFlags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY;
+        // It frees the copy, also when it fails.
+        if (!copy || !reading ||
+            sqlite3_deserialize(reading.handle_.get(), "main", copy.release(), size, size,
+                                kFlags) != SQLITE_OK) {
+            isReadable_ = false;
+            return;
+        }
+        reading.execute("PRAGMA writable_schema = ON");
+    }
+}
+
+DamagedDatabase::Rows DamagedDatabase::read(const std::string& query) {
+    Rows found;
+    if (!isReadable_) return found;
+    bool isFirst = true;
+    const auto readFrom = [&](Database& reading) {
+        Statement statement = reading.prepare(query);
+        std::vector<Row> rows;
+        while (statement.nextRow()) rows.emplace_back(statement);
+        if (isFirst) {
+            found = {std::move(rows), statement.isAtEnd()};
+        } else {
+            found.isWhole = keepAlike(found.rows, rows) && found.isWhole && statement.isAtEnd();
+        }
+        isFirst = false;
+    };
+    if (copies_.empty()) {
+        readFrom(damaged_);
+    } else {
+        for (Database& copy : copies_) readFrom(copy);
+    }
+    return found;
 }
 
 }  // namespace engine

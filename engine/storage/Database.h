@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace engine {
 
@@ -35,11 +37,32 @@ public:
 
 private:
     friend class Database;
+    friend class Row;
     struct Finalize {
         void operator()(sqlite3_stmt* statement) const;
     };
     std::unique_ptr<sqlite3_stmt, Finalize> handle_;
     int lastStep_ = 0;  // SQLite's code
+};
+
+// A row's columns, copied out of the statement that read them.
+class Row {
+public:
+    explicit Row(const Statement& statement);
+
+    // As a statement's.
+    int intAt(int column) const;
+    std::optional<long long> wholeNumberAt(int column) const;
+    std::string textAt(int column) const;
+
+    // Alike in every column's kind and every byte of its value.
+    bool operator==(const Row& other) const;
+
+private:
+    struct Free {
+        void operator()(sqlite3_value* value) const;
+    };
+    std::vector<std::unique_ptr<sqlite3_value, Free>> columns_;
 };
 
 class Database {
@@ -59,25 +82,50 @@ public:
     int errorCode() const;
     std::string errorMessage() const;
 
-    // True when the file is no database or fails its integrity check; not when it is merely
-    // locked, read-only or on a full disk.
+    // True when the file is no database, is not a whole number of its pages, or fails its
+    // integrity check; not when it is merely locked, read-only or on a full disk.
     bool isDamaged();
-    // For taking what a damaged file still holds: from now on the connection writes nothing. If
-    // the file ends at a page's edge, it also reads past errors in the schema, such as an index on
-    // a page that the file no longer has; its tables are best read NOT INDEXED then, as their
-    // indexes may be what was lost.
-    void readDespiteDamage();
 
     // Moves a closed database and its journals to a name that is still free, and logs it.
     static bool setAside(const std::filesystem::path& file);
 
 private:
-    bool endsAtAPagesEdge();
+    friend class DamagedDatabase;
+    // Nothing when it cannot be told, as of a file that another holds locked.
+    std::optional<bool> endsAtAPagesEdge();
+    std::optional<int> pageSize();
+    std::filesystem::path path() const;
 
     struct Close {
         void operator()(sqlite3* connection) const;
     };
     std::unique_ptr<sqlite3, Close> handle_;
+};
+
+// What a damaged database still holds, for carrying it into a new file; the damaged one is never
+// written. SQLite reads the lost end of a page cut through as zeros, and a row cut partway can pass
+// for a real value, such as a gold of 0. So a file cut inside a page is read from two copies in
+// memory, whose lost bytes are zeros in one and ones in the other, and only the rows that both read
+// alike are given: none of them reaches into what was lost.
+class DamagedDatabase {
+public:
+    explicit DamagedDatabase(Database& damaged);
+
+    struct Rows {
+        std::vector<Row> rows;
+        // The query came to its end, and no row was left out for reading unlike in the copies.
+        bool isWhole = false;
+    };
+    // A scan stops at the first page that it cannot read, and its index may be what was lost: a
+    // table is best read NOT INDEXED, from either end.
+    Rows read(const std::string& query);
+
+private:
+    Database& damaged_;
+    // Of a file cut inside a page; the damaged connection is read for any other.
+    std::vector<Database> copies_;
+    // False when a file cut inside a page could not be copied: none of it is given then.
+    bool isReadable_ = true;
 };
 
 }  // namespace engine

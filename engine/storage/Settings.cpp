@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <set>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -73,39 +74,43 @@ Settings::Opening Settings::open(const char* lockingMode) {
     return hasOtherColumns ? Opening::Damaged : Opening::Unavailable;
 }
 
-bool Settings::readAll(const char* query, std::set<std::string>* seen) {
+bool Settings::readAll(const char* query) {
     Statement rows = database_->prepare(query);
-    while (rows.nextRow()) {
-        const std::string key = rows.textAt(0);
-        if (seen && !seen->insert(key).second) continue;
-        const std::optional<long long> value = rows.wholeNumberAt(1);
-        if (value && *value >= INT_MIN && *value <= INT_MAX) {
-            entries_[key] = {static_cast<int>(*value), false};
-        } else {
-            logError("the stored %s is not a number that fits; it reads as unset", key.c_str());
-        }
-    }
+    while (rows.nextRow()) keep(rows.textAt(0), rows.wholeNumberAt(1));
     return database_->errorCode() == SQLITE_DONE;
 }
 
+void Settings::keep(const std::string& key, std::optional<long long> value) {
+    if (value && *value >= INT_MIN && *value <= INT_MAX) {
+        entries_[key] = {static_cast<int>(*value), false};
+    } else {
+        logError("the stored %s is not a number that fits; it reads as unset", key.c_str());
+    }
+}
+
 // A scan stops at the first page it cannot read, so the rows are read from both ends. The keys'
-// index may still know the names of those on the pages between. A file cut short names pages past
-// its end, and is read as far as it goes.
+// index may still know the names of those on the pages between, and of those that reach into what
+// a file cut short has lost.
 void Settings::salvage() {
-    database_->readDespiteDamage();
+    DamagedDatabase damaged(*database_);
     std::set<std::string> seen;
-    if (readAll(kReadForwards, &seen) || readAll(kReadBackwards, &seen)) return;
-    Statement index = database_->prepare(kReadKeys);
+    for (const char* query : {kReadForwards, kReadBackwards}) {
+        const DamagedDatabase::Rows found = damaged.read(query);
+        for (const Row& row : found.rows) {
+            if (seen.insert(row.textAt(0)).second) keep(row.textAt(0), row.wholeNumberAt(1));
+        }
+        if (found.isWhole) return;
+    }
+    const DamagedDatabase::Rows index = damaged.read(kReadKeys);
     std::string lost;
-    while (index.nextRow()) {
-        if (std::string key = index.textAt(0); !seen.contains(key)) lost += " " + key;
+    for (const Row& row : index.rows) {
+        if (std::string key = row.textAt(0); !seen.contains(key)) lost += " " + key;
     }
     // Of a file with nothing to read, the line that sets it aside says all.
     if (lost.empty() && seen.empty()) return;
-    const bool isListed = database_->errorCode() == SQLITE_DONE;
     logError("cannot read these values of the damaged %s:%s%s", file_.c_str(),
              lost.empty() ? " some that it cannot name" : lost.c_str(),
-             lost.empty() || isListed ? "" : ", and maybe more");
+             lost.empty() || index.isWhole ? "" : ", and maybe more");
 }
 
 bool Settings::hasOwnShape() {

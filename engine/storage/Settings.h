@@ -6,7 +6,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -63,8 +62,9 @@ private:
     };
 
     Opening open(const char* lockingMode);
-    // Keys already in seen are passed over.
-    bool readAll(const char* query, std::set<std::string>* seen = nullptr);
+    bool readAll(const char* query);
+    // A stored value that is no whole number that fits is logged, and left unset.
+    void keep(const std::string& key, std::optional<long long> value);
     // Reads what it can of a damaged file, and logs what it cannot.
     void salvage();
     bool hasOwnShape();

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <regex>
+#include <set>
 
 #include "core/StoredKeys.h"
 #include "engine/base/Log.h"
@@ -120,6 +122,80 @@ TEST(DamagedSave, WhatCanStillBeReadIsCarriedOver) {
             if (keepsTasks && keepsProgress) {
                 EXPECT_THAT(idsOf(TaskManager::getInstance()->getEveryTaskData()),
                             testing::UnorderedElementsAreArray(today));
+            }
+        }
+    }
+}
+
+// Each file's rows, as "key=value" or "id=now".
+std::set<std::string> rowsOf(const std::filesystem::path& file) {
+    std::set<std::string> rows;
+    engine::Database raw(file);
+    const bool isSettings = file.filename() == kSettings;
+    engine::Statement query = raw.prepare(isSettings ? "SELECT key, value FROM settings"
+                                                     : "SELECT id, now FROM taskinfo");
+    while (query.nextRow()) rows.insert(query.textAt(0) + "=" + query.textAt(1));
+    return rows;
+}
+
+// SQLite reads the lost end of a page cut through as zeros, and its integrity check can pass.
+TEST(DamagedSave, AFileCutInsideAPageCarriesOverItsWholeRowsAndNoOther) {
+    for (const std::string name : {kSettings, kTaskDatabase}) {
+        for (const std::size_t cut : {1, 50}) {
+            SCOPED_TRACE(name + (cut == 1 ? " cut by a byte" : " cut 50 bytes into its last page"));
+            Game game(Save().gold(5000).level(12).gun(WEAPON_PENZI, 300, 4));
+            game.shutDown();
+            askTaskTable(game, "update taskinfo set now = 3 * id");
+            const std::filesystem::path file = game.saves.path() / name;
+            const std::set<std::string> saved = rowsOf(file);
+            defect::edit(file, [cut](std::string& bytes) {
+                const std::size_t pageSize = defect::pageSizeOf(bytes);
+                bytes.resize(cut == 1 ? bytes.size() - 1 : bytes.size() - pageSize + cut);
+            });
+            const std::string damaged = contentOf(file);
+
+            std::string lines;
+            engine::setLogSink(
+                [&](engine::LogLevel, std::string_view line) { lines.append(line).append("\n"); });
+            game.launch();
+            game.shutDown();
+            engine::setLogSink({});
+            EXPECT_THAT(lines, testing::HasSubstr(name + " is damaged; it was set aside"));
+            EXPECT_TRUE(contentOf(file.string() + ".damaged") == damaged) << "byte for byte";
+            EXPECT_THAT(lines, testing::Not(testing::HasSubstr("the stored  ")));
+
+            // What was carried is as it was saved; what was lost is named, and starts anew.
+            const auto isNamed = [&](const std::string& key) {
+                return lines.find(" " + key + " ") != lines.npos ||
+                       lines.find(" " + key + "\n") != lines.npos ||
+                       lines.find("no task of the damaged") != lines.npos;
+            };
+            const std::set<std::string> carried = rowsOf(file);
+            const auto keysOf = [](const std::set<std::string>& rows) {
+                std::set<std::string> keys;
+                for (const std::string& row : rows) keys.insert(row.substr(0, row.find('=')));
+                return keys;
+            };
+            EXPECT_THAT(keysOf(carried), testing::IsSubsetOf(keysOf(saved)))
+                << "a key that reaches into the lost bytes";
+            int lost = 0;
+            for (const std::string& row : saved) {
+                if (carried.contains(row)) continue;
+                EXPECT_TRUE(isNamed(row.substr(0, row.find('='))))
+                    << row << " was neither carried nor named lost";
+                ++lost;
+            }
+            EXPECT_TRUE(cut != 1 || lost <= 1) << lost << " rows lost";
+            // Keys that the launch writes anew are neither carried nor lost.
+            std::smatch count;
+            const int counted =
+                std::regex_search(lines, count, std::regex("(\\d+) \\w+ w\\w+ carried"))
+                    ? std::stoi(count[1])
+                    : 0;
+            if (name == kSettings) {
+                EXPECT_LE(counted, static_cast<int>(saved.size()) - lost);
+            } else {
+                EXPECT_EQ(counted, static_cast<int>(saved.size()) - lost);
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -92,7 +93,8 @@ int LogWatch::takeErrors(std::string_view containing) {
         errors_, [&](const std::string& line) { return line.find(containing) != line.npos; }));
 }
 
-bool LogWatch::hasErrors() const {
+bool LogWatch::hasErrors(std::string_view containing) const {
     const std::lock_guard lock(mutex_);
-    return !errors_.empty();
+    return std::ranges::any_of(
+        errors_, [&](const std::string& line) { return line.find(containing) != line.npos; });
 }

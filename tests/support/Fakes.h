@@ -74,7 +74,8 @@ public:
 
     // Excuses the error lines so far that contain the text, and returns how many they were.
     int takeErrors(std::string_view containing = "");
-    bool hasErrors() const;
+    // Of the error lines still to be excused.
+    bool hasErrors(std::string_view containing = "") const;
 
 private:
     mutable std::mutex mutex_;

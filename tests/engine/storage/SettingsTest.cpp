@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <thread>
@@ -264,6 +265,66 @@ TEST_F(SettingsStore, ADamagedFileGivesUpEveryValueItStillHolds) {
         EXPECT_EQ(keptOf(Settings(save)), kept) << "in the new file";
         EXPECT_EQ(contentOf(save.string() + ".damaged"), damaged);
         EXPECT_EQ(log.takeErrors(), 0);
+    }
+}
+
+// SQLite reads the lost end of a page cut through as zeros, and its integrity check can pass.
+TEST_F(SettingsStore, AFileCutInsideAPageGivesUpTheRowsItHoldsWholeAndNoOther) {
+    constexpr int kValues = 550;  // so many that the last page holds values, not their keys' index
+    const auto keyOf = [](int i) { return format("countdown_%03d", i); };
+    {
+        Settings store(file);
+        for (int i = 0; i < kValues; ++i) store.setInt(keyOf(i), i);
+        ASSERT_TRUE(store.flush());
+    }
+    const std::string whole = contentOf(file);
+    const std::size_t pageSize = defect::pageSizeOf(whole);
+    constexpr char kTableLeaf = 0x0d;
+    ASSERT_EQ(whole[whole.size() - pageSize], kTableLeaf);
+
+    // What a store carries over from a file of these bytes, into a new file.
+    const auto carriedFrom = [&](const std::string& bytes) {
+        const TemporaryDirectory saves;
+        const fs::path save = saves.path() / "settings.db3";
+        saves.write("settings.db3", bytes);
+        { const Settings store(save); }
+        EXPECT_EQ(log.takeErrors("settings.db3 is damaged; it was set aside"), 1);
+        EXPECT_TRUE(contentOf(save.string() + ".damaged") == bytes) << "byte for byte";
+        std::map<std::string, int> stored;
+        Database raw(save);
+        for (Statement rows = raw.prepare("SELECT key, value FROM settings"); rows.nextRow();) {
+            stored[rows.textAt(0)] = rows.intAt(1);
+        }
+        return stored;
+    };
+    const struct {
+        const char* where;
+        std::size_t size;
+    } cuts[] = {
+        {"by a byte", whole.size() - 1},
+        {"50 bytes into its last page", whole.size() - pageSize + 50},
+        {"amid an earlier page, with the pages after it", whole.size() - 2 * pageSize - 1000},
+    };
+    for (const auto& [where, size] : cuts) {
+        SCOPED_TRACE(where);
+        // The same file with the page that it cuts lost whole.
+        const std::size_t keptAtTheEdge =
+            carriedFrom(whole.substr(0, size - size % pageSize)).size();
+        log.takeErrors("cannot read these values");
+
+        const std::map<std::string, int> kept = carriedFrom(whole.substr(0, size));
+        for (const auto& [key, value] : kept) {
+            EXPECT_EQ(key, keyOf(value)) << "a key or a value that reaches into the lost bytes";
+        }
+        const bool isTheLastPage = size > whole.size() - pageSize;  // the keys' index is whole
+        for (int i = 0; i < kValues && isTheLastPage; ++i) {
+            EXPECT_TRUE(kept.contains(keyOf(i)) || log.hasErrors(keyOf(i))) << keyOf(i);
+        }
+        EXPECT_GE(kept.size(), std::max<std::size_t>(keptAtTheEdge, 1));
+        if (size == whole.size() - 1) {
+            EXPECT_EQ(kept.size(), kValues - 1u);
+        }
+        EXPECT_EQ(log.takeErrors("cannot read these values"), 1);
     }
 }
 
