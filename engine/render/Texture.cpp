@@ -68,11 +68,25 @@ public:
     PngRows(const PngRows&) = delete;
     PngRows& operator=(const PngRows&) = delete;
 
-    // False when the file is no PNG, is damaged, or is interlaced, which cannot be read by rows.
-    bool start() {
-        if (!info_ || setjmp(png_jmpbuf(png_))) return false;
+    // What the file turned out to be: Rows to be read one after another, or Whole for a PNG whose
+    // rows cannot be, such as an interlaced one, which gives them in several passes. Damaged
+    // leaves libpng's reason in SDL's error.
+    enum class Found { Rows, Whole, NoPng, Damaged };
+
+    Found start() {
+        if (!info_) {
+            SDL_OutOfMemory();
+            return Found::Damaged;
+        }
+        // Only the signature tells another kind of picture from a PNG; past it, a fault is damage.
+        png_byte signature[8];
+        const std::size_t count = SDL_RWread(static_cast<SDL_RWops*>(png_get_io_ptr(png_)),
+                                             signature, 1, sizeof signature);
+        if (png_sig_cmp(signature, 0, count) != 0) return Found::NoPng;
+        png_set_sig_bytes(png_, static_cast<int>(count));
+        if (setjmp(png_jmpbuf(png_))) return Found::Damaged;
         png_read_info(png_, info_);
-        if (png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE) return false;
+        if (png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE) return Found::Whole;
         // Whatever the file holds becomes 8 bits each of red, green, blue and alpha.
         png_set_expand(png_);
         png_set_strip_16(png_);
@@ -81,7 +95,9 @@ public:
         png_read_update_info(png_, info_);
         width_ = static_cast<int>(png_get_image_width(png_, info_));
         height_ = static_cast<int>(png_get_image_height(png_, info_));
-        return png_get_rowbytes(png_, info_) == static_cast<std::size_t>(width_) * sizeof(Pixel);
+        const bool inPixels =
+            png_get_rowbytes(png_, info_) == static_cast<std::size_t>(width_) * sizeof(Pixel);
+        return inPixels ? Found::Rows : Found::Whole;
     }
 
     int width() const { return width_; }
@@ -129,7 +145,11 @@ TexturePtr Texture::load(const std::filesystem::path& file) {
     const Owned<SDL_RWops, SDL_RWclose> png(SDL_RWFromFile(file.c_str(), "rb"));
     if (!png) return nullptr;
     PngRows rows(*png);
-    if (!rows.start()) {
+    const PngRows::Found found = rows.start();
+    if (found == PngRows::Found::Damaged) return nullptr;
+    if (found != PngRows::Found::Rows) {
+        // Another kind of picture, or a PNG whose chunks before its rows were all found whole:
+        // the other decoder loops for ever on one that ends among them.
         const Surface image(IMG_Load(file.c_str()));
         return image ? create(*image) : nullptr;
     }

@@ -22,7 +22,8 @@ public:
     // the reason left in SDL's error.
     static std::shared_ptr<const Texture> create(SDL_Surface& image);
     // Reads a picture file. A PNG is decoded a band of rows at a time, as it is uploaded, so that
-    // it is never whole in memory beside its texture.
+    // it is never whole in memory beside its texture. Null when it cannot, a damaged PNG among
+    // them, with the reason left in SDL's error.
     static std::shared_ptr<const Texture> load(const std::filesystem::path& file);
 
     // In pixels.

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
+#include <png.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "Pixels.h"
 #include "engine/render/FrameCache.h"
@@ -169,14 +174,94 @@ TEST_F(Render, APictureFileReadBandByBandIsThePictureDecodedWhole) {
     }
 }
 
-TEST_F(Render, APictureFileThatEndsAmidItsRowsIsNoPicture) {
-    std::vector<std::vector<Color>> rows(200, {kRed, kGreen, kBlue, kClear});
-    writeSquares(*this, "whole.png", rows);
-    std::ifstream whole(assets.path() / "whole.png", std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(whole), {}};
-    assets.write("cut.png", bytes.substr(0, bytes.size() / 2));
-    EXPECT_FALSE(Texture::load(assets.path() / "cut.png"));
-    EXPECT_TRUE(Texture::load(assets.path() / "whole.png"));
+// 2 x 2 pixels of two colours from a palette, one of them half clear, stored uncompressed: 106
+// bytes when not interlaced.
+std::string palettePng(bool interlaced) {
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp to, png_bytep data, std::size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(to))
+                ->append(reinterpret_cast<char*>(data), size);
+        },
+        nullptr);
+    png_set_IHDR(png, info, 2, 2, 8, PNG_COLOR_TYPE_PALETTE,
+                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    const std::array<png_color, 2> colors{{{255, 0, 0}, {0, 0, 255}}};
+    const std::array<png_byte, 2> alphas{255, 128};
+    png_set_PLTE(png, info, colors.data(), colors.size());
+    png_set_tRNS(png, info, alphas.data(), alphas.size(), nullptr);
+    png_set_compression_level(png, 0);
+    png_write_info(png, info);
+    std::array<std::array<png_byte, 2>, 2> pixels{{{0, 1}, {1, 0}}};
+    std::array<png_bytep, 2> rows{pixels[0].data(), pixels[1].data()};
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+// Through the cache, which logs why it cannot. A load that hangs ends the whole run rather than
+// keep the tests after it waiting.
+TexturePtr loadPromptly(const std::string& name) {
+    std::promise<void> loaded;
+    const std::jthread watchdog([done = loaded.get_future()] {
+        if (done.wait_for(std::chrono::seconds(2)) == std::future_status::timeout) {
+            std::fputs("Loading a picture hangs.\n", stderr);
+            std::_Exit(EXIT_FAILURE);
+        }
+    });
+    TexturePtr texture = textures().load(name);
+    loaded.set_value();
+    return texture;
+}
+
+TEST_F(Render, ADamagedPictureFileIsNoPictureAndTheLogSaysWhy) {
+    const std::string palette = palettePng(false);
+    std::string badHeader = palette;
+    badHeader[palette.find("IHDR") + 4 + 13] ^= 1;  // the first byte of its CRC
+    // Its later rows are read only after the first band of them is uploaded.
+    writeSquares(*this, "squares.png", std::vector(200, std::vector{kRed, kGreen, kBlue, kClear}));
+    std::ifstream file(assets.path() / "squares.png", std::ios::binary);
+    const std::string squares{std::istreambuf_iterator<char>(file), {}};
+
+    const struct {
+        const char* damage;
+        std::string whole, damaged, reason;
+    } cases[] = {
+        {"cut inside tRNS", palette, palette.substr(0, palette.find("tRNS") + 5),
+         "the file ends early"},
+        {"a bad IHDR CRC", palette, badHeader, "IHDR: CRC error"},
+        {"cut amid the rows", squares, squares.substr(0, squares.size() / 2),
+         "the file ends early"},
+    };
+    for (const auto& [damage, whole, damaged, reason] : cases) {
+        SCOPED_TRACE(damage);
+        assets.write("whole.png", whole);
+        assets.write("damaged.png", damaged);
+        EXPECT_FALSE(loadPromptly("damaged.png"));
+        EXPECT_EQ(log.takeErrors("cannot read damaged.png: " + reason), 1);
+        EXPECT_TRUE(loadPromptly("whole.png"));
+    }
+}
+
+TEST_F(Render, APictureThatCannotBeReadByRowsIsDecodedWhole) {
+    // An interlaced PNG gives its rows in passes over the whole picture.
+    assets.write("rows.png", palettePng(false));
+    assets.write("passes.png", palettePng(true));
+    const Surface decoded(IMG_Load((assets.path() / "rows.png").c_str()));
+    const Surface colors(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    SDL_SaveBMP(colors.get(), (assets.path() / "rows.bmp").c_str());
+    const TexturePtr rows = loadPromptly("rows.png");
+    for (const char* name : {"passes.png", "rows.bmp"}) {
+        SCOPED_TRACE(name);
+        const TexturePtr whole = loadPromptly(name);
+        ASSERT_TRUE(whole);
+        EXPECT_EQ(pixelsOf(*whole), pixelsOf(*rows));
+    }
 }
 
 TEST_F(Render, ASpriteKeepsItsPictureAndTheTextureGoesWithItsLastUser) {
