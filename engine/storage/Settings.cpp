@@ -33,12 +33,15 @@ constexpr const char* kReadBackwards =
 // From the index alone, which holds every key.
 constexpr const char* kReadKeys = "SELECT key FROM settings ORDER BY key";
 
-// SQLite would take such a stump for a new database, and delete the journal beside it.
+// SQLite takes a file of no bytes for a new database, and deletes the journal beside it as it opens
+// it; a file of one byte it reports as empty. Such a stump is set aside before SQLite sees it, so
+// that its journal is kept. A longer one is read as any other damaged file: its first page, and
+// what the journal holds of the rest.
 bool isStump(const std::filesystem::path& file) {
-    constexpr std::uintmax_t kSmallestPage = 512;
+    constexpr std::uintmax_t kLargestStump = 1;  // bytes
     std::error_code error;
     const std::uintmax_t size = file_size(file, error);
-    return !error && size < kSmallestPage;
+    return !error && size <= kLargestStump;
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(SettingsStore, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
     }
 }
 
-TEST_F(SettingsStore, AJournalIsSetAsideWithItsDamagedFile) {
+TEST_F(SettingsStore, AJournalIsSetAsideWithItsDamagedFileAndWhatTheyHoldIsCarriedOver) {
     for (const std::string& content : {std::string(), std::string(5000, '?')}) {
         const TemporaryDirectory saves;
         saves.write("settings.db3", content);
@@ -86,6 +86,43 @@ TEST_F(SettingsStore, AJournalIsSetAsideWithItsDamagedFile) {
         const Settings store(saves.path() / "settings.db3");
         EXPECT_EQ(log.takeErrors("set aside"), 1);
         EXPECT_EQ(contentOf(saves.path() / "settings.db3.damaged-wal"), "the last hour of play");
+    }
+
+    // While the game runs, and after it is killed, the file holds only its first pages and the
+    // journal beside it all that was written since.
+    Settings played(file);
+    played.setInt("gold", 1247);
+    played.setInt("bullets", 200);
+    ASSERT_TRUE(played.flush());
+    const std::string whole = contentOf(file), journal = contentOf(file.string() + "-wal"),
+                      index = contentOf(file.string() + "-shm");
+    ASSERT_GE(whole.size(), 512u);
+    ASSERT_FALSE(journal.empty() || index.empty());
+
+    // SQLite takes a file of 0 bytes for a new one, and reports one of 1 byte as empty.
+    const struct {
+        std::size_t size;
+        bool isReadable;
+    } cuts[] = {{0, false}, {1, false}, {2, true}, {100, true}, {511, true}};
+    for (const auto& [size, isReadable] : cuts) {
+        SCOPED_TRACE(size);
+        const TemporaryDirectory saves;
+        const fs::path save = saves.path() / "settings.db3";
+        saves.write("settings.db3", whole.substr(0, size));
+        saves.write("settings.db3-wal", journal);
+        saves.write("settings.db3-shm", index);
+        {
+            const Settings store(save);
+            EXPECT_EQ(store.getInt("gold"), isReadable ? 1247 : 0);
+            EXPECT_EQ(store.getInt("bullets"), isReadable ? 200 : 0);
+        }
+        EXPECT_EQ(log.takeErrors("settings.db3 is damaged; it was set aside"), 1);
+        EXPECT_TRUE(contentOf(save.string() + ".damaged") == whole.substr(0, size));
+        EXPECT_TRUE(contentOf(save.string() + ".damaged-wal") == journal) << "byte for byte";
+        // SQLite builds the journal's index anew whenever it is the first to read the journal.
+        EXPECT_EQ(contentOf(save.string() + ".damaged-shm").size(), index.size());
+        EXPECT_EQ(Settings(save).getInt("gold"), isReadable ? 1247 : 0) << "in the new file";
+        EXPECT_EQ(log.takeErrors(), 0);
     }
 }
 
