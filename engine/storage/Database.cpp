@@ -114,6 +114,8 @@ Database::Database(const std::filesystem::path& file) {
     const int result = sqlite3_open(file.c_str(), &connection);
     handle_.reset(connection);
     if (result != SQLITE_OK) handle_.reset();
+    // Asked before anything is read: from then on, the header too can make it read-only.
+    isOnlyReadable_ = handle_ && isReadOnly();
 }
 
 bool Database::execute(const std::string& sql) {
@@ -143,9 +145,15 @@ bool Database::isDamaged() {
     bool damaged = endsAtAPagesEdge() == false;
     if (!damaged) {
         Statement check = prepare("PRAGMA integrity_check(1)");
+        // The check itself is sound SQL, so an error in it is the file's: a header that SQLite
+        // refuses, such as a newer schema format, is reported as one.
         damaged = check.nextRow() ? check.textAt(0) != "ok"
-                                  : errorCode() == SQLITE_CORRUPT || errorCode() == SQLITE_NOTADB;
+                                  : errorCode() == SQLITE_CORRUPT || errorCode() == SQLITE_NOTADB ||
+                                        errorCode() == SQLITE_ERROR;
     }
+    // A header can also allow only reading, as an unknown write version does; a file that the
+    // system lets us only read is not damaged.
+    if (!damaged && !isOnlyReadable_) damaged = isReadOnly();
     // Closing would otherwise fold the journal into what is left of the file.
     if (damaged) sqlite3_db_config(handle_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     return damaged;
@@ -156,7 +164,12 @@ std::filesystem::path Database::path() const {
     return name ? name : "";
 }
 
+bool Database::isReadOnly() const { return sqlite3_db_readonly(handle_.get(), "main") == 1; }
+
 std::optional<int> Database::pageSize() {
+    // Until page 1 is read, SQLite gives the size that the file's header claims, or its own when
+    // the header is cut. Page 1 may be the write-ahead journal's, with a size of its own.
+    if (!prepare("PRAGMA schema_version").nextRow()) return std::nullopt;
     Statement size = prepare("PRAGMA page_size");
     if (!size.nextRow() || size.intAt(0) <= 0) return std::nullopt;
     return size.intAt(0);
@@ -250,11 +263,14 @@ DamagedDatabase::DamagedDatabase(Database& damaged) : damaged_(damaged) {
     if (damaged.endsAtAPagesEdge() == true) return;
     isReadable_ = false;
 
+    // Every page as the damaged connection reads it, from the file or from its journal. SQLite
+    // copies each at the size that it holds when asked, so the size is settled in the same read.
+    damaged.execute("BEGIN");
     const std::optional<int> pageSize = damaged.pageSize();
     sqlite3_int64 size = 0;
-    // Every page as the damaged connection reads it, from the file or from its journal.
     const Image image(pageSize ? sqlite3_serialize(damaged.handle_.get(), "main", &size, 0)
                                : nullptr);
+    damaged.execute("COMMIT");
     if (!image || size <= kJournalBytes + 1) return;
     const std::optional<std::size_t> lost =
         lostFrom(damaged.path(), image, static_cast<std::size_t>(size), *pageSize);

@@ -82,8 +82,9 @@ public:
     int errorCode() const;
     std::string errorMessage() const;
 
-    // True when the file is no database, is not a whole number of its pages, or fails its
-    // integrity check; not when it is merely locked, read-only or on a full disk.
+    // True when the file is no database, is not a whole number of its pages, fails its integrity
+    // check, or has a header that SQLite refuses or lets it only read; not when it is merely
+    // locked, on a full disk, or one that the system lets us only read.
     bool isDamaged();
 
     // Moves a closed database and its journals to a name that is still free, and logs it.
@@ -93,13 +94,17 @@ private:
     friend class DamagedDatabase;
     // Nothing when it cannot be told, as of a file that another holds locked.
     std::optional<bool> endsAtAPagesEdge();
+    // Of page 1 as SQLite reads it; nothing when that cannot be read.
     std::optional<int> pageSize();
+    bool isReadOnly() const;
     std::filesystem::path path() const;
 
     struct Close {
         void operator()(sqlite3* connection) const;
     };
     std::unique_ptr<sqlite3, Close> handle_;
+    // By the system, as a file without the right to write it is opened.
+    bool isOnlyReadable_ = false;
 };
 
 // What a damaged database still holds, for carrying it into a new file; the damaged one is never

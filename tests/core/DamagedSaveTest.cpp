@@ -51,18 +51,41 @@ TEST(DamagedSave, IsSetAsideWholeAndCostsNothingOfTheOtherFile) {
         Game game(Game::NotLaunched{});
         saveProgress(game);
         const std::string sound = contentOf(game.saves.path() / name);
-        for (const std::string& damaged :
-             {sound.substr(0, 50), sound.substr(0, sound.size() / 2), std::string(5000, '?')}) {
-            SCOPED_TRACE(name + " of " + std::to_string(damaged.size()) + " bytes");
+        // SQLite lets the first only be read, and refuses the second.
+        std::string readOnly = sound, refused = sound;
+        readOnly[18] = 3;
+        refused.replace(44, 4, std::string("\0\0\0\x76", 4));
+        const struct {
+            const char* damage;
+            std::string content;
+            bool isRead;
+        } cases[] = {
+            {"cut to 50 bytes", sound.substr(0, 50), false},
+            {"cut in half", sound.substr(0, sound.size() / 2), false},
+            {"of another kind", std::string(5000, '?'), false},
+            {"with write version 3", readOnly, true},
+            {"with schema format 118", refused, false},
+        };
+        int gold = kGold;  // of the other file, which each round plays on
+        for (const auto& [damage, damaged, isRead] : cases) {
+            SCOPED_TRACE(name + " " + damage);
             game.saves.write(name, damaged);
             game.launch();
             EXPECT_EQ(game.log.takeErrors(name + " is damaged"), 1);
-            EXPECT_EQ(game.gold(), name == kSettings ? 0 : kGold);
-            EXPECT_EQ(hasTaskProgress(game), name == kSettings);
+            if (name == kSettings) gold = isRead ? kGold : 0;
+            EXPECT_EQ(game.gold(), gold);
+            EXPECT_EQ(hasTaskProgress(game), name == kSettings || isRead);
             EXPECT_THAT(TaskManager::getInstance()->getEveryTaskData(), testing::SizeIs(3));
+            // Both files are written as the game is played, and again as it ends.
+            fight(game);
+            gold = game.gold();
             game.shutDown();
-
             EXPECT_THAT(allContents(game.saves.path()), testing::Contains(damaged));
+
+            game.launch();
+            EXPECT_EQ(game.log.takeErrors(), 0) << "the next launch is quiet";
+            EXPECT_EQ(game.gold(), gold);
+            game.shutDown();
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -52,6 +53,25 @@ inline void putBigEndian(std::string& bytes, std::size_t at, std::uint32_t value
 inline std::size_t pageSizeOf(const std::string& bytes) {
     const std::uint32_t size = bigEndianAt(bytes, 16, 2);
     return size == 1 ? 65536 : size;
+}
+
+// Writes a page size into the header, where 65536 is stored as 1.
+inline void claimPageSize(std::string& bytes, std::size_t size) {
+    const std::uint32_t stored = size == 65536 ? 1 : static_cast<std::uint32_t>(size);
+    bytes[16] = static_cast<char>(stored >> 8);
+    bytes[17] = static_cast<char>(stored & 0xff);
+}
+
+// The pages that a write-ahead journal holds a copy of: after its 32 bytes of header, each frame
+// is 24 bytes that begin with the page's number, then the page.
+inline std::set<std::uint32_t> pagesInJournal(const std::string& journal) {
+    std::set<std::uint32_t> pages;
+    if (journal.size() < 32) return pages;
+    const std::size_t frame = 24 + bigEndianAt(journal, 8);
+    for (std::size_t at = 32; at + frame <= journal.size(); at += frame) {
+        pages.insert(bigEndianAt(journal, at));
+    }
+    return pages;
 }
 
 inline void edit(const std::filesystem::path& file, const auto& change) {

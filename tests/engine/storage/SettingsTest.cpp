@@ -1,10 +1,13 @@
 #include "engine/storage/Settings.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
 #include <csignal>
+#include <functional>
+#include <map>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -78,7 +81,7 @@ TEST_F(SettingsStore, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
     }
 }
 
-TEST_F(SettingsStore, AJournalIsSetAsideWithItsDamagedFileAndWhatTheyHoldIsCarriedOver) {
+TEST_F(SettingsStore, AJournalIsReadWithItsFileAndSetAsideWithItWhenTheFileIsDamaged) {
     for (const std::string& content : {std::string(), std::string(5000, '?')}) {
         const TemporaryDirectory saves;
         saves.write("settings.db3", content);
@@ -88,40 +91,104 @@ TEST_F(SettingsStore, AJournalIsSetAsideWithItsDamagedFileAndWhatTheyHoldIsCarri
         EXPECT_EQ(contentOf(saves.path() / "settings.db3.damaged-wal"), "the last hour of play");
     }
 
-    // While the game runs, and after it is killed, the file holds only its first pages and the
-    // journal beside it all that was written since.
-    Settings played(file);
-    played.setInt("gold", 1247);
-    played.setInt("bullets", 200);
-    ASSERT_TRUE(played.flush());
-    const std::string whole = contentOf(file), journal = contentOf(file.string() + "-wal"),
-                      index = contentOf(file.string() + "-shm");
-    ASSERT_GE(whole.size(), 512u);
-    ASSERT_FALSE(journal.empty() || index.empty());
+    std::map<std::string, int> values{{"gold", 1247}, {"bullets", 200}};
+    for (int i = 0; i < 80; ++i) values[format("value_%02d", i)] = i;  // pages of them
+    const auto holdsThem = [&](const Settings& store) {
+        return std::ranges::all_of(values, [&](const auto& value) {
+            return store.getInt(value.first, -1) == value.second;
+        });
+    };
 
-    // SQLite takes a file of 0 bytes for a new one, and reports one of 1 byte as empty.
+    // While the game runs, and after it is killed, the file holds only its first pages and the
+    // journal beside it all that was written since: page 1 too, in a sitting where the save grew,
+    // and its header is then the one that counts. A later sitting's journal holds what changed.
+    struct Played {
+        std::string file, journal, index;
+    };
+    const auto play = [&](const fs::path& save, int pageSize, bool grows) {
+        EXPECT_TRUE(Database(save).execute(
+            format("PRAGMA page_size = %d; PRAGMA journal_mode = WAL", pageSize)));
+        if (!grows) {
+            Settings earlier(save);
+            for (const auto& [key, value] : values) earlier.setInt(key, value + 1);
+            EXPECT_TRUE(earlier.flush());
+        }
+        Settings store(save);
+        for (const auto& [key, value] : values) store.setInt(key, value);
+        EXPECT_TRUE(store.flush());
+        return Played{contentOf(save), contentOf(save.string() + "-wal"),
+                      contentOf(save.string() + "-shm")};
+    };
+
+    const auto cutTo = [](std::size_t size) {
+        return [size](std::string& bytes) { bytes.resize(size); };
+    };
+    const auto claim = [](std::size_t pageSize) {
+        return [pageSize](std::string& bytes) { defect::claimPageSize(bytes, pageSize); };
+    };
+    const auto put = [](std::size_t at, std::string value) {
+        return [at, value](std::string& bytes) { bytes.replace(at, value.size(), value); };
+    };
+    const std::string newerFormat("\0\0\0\x76", 4);  // 118, where SQLite knows 1 to 4
     const struct {
-        std::size_t size;
-        bool isReadable;
-    } cuts[] = {{0, false}, {1, false}, {2, true}, {100, true}, {511, true}};
-    for (const auto& [size, isReadable] : cuts) {
-        SCOPED_TRACE(size);
+        const char* damage;
+        int pageSize;
+        bool grows;
+        std::function<void(std::string&)> change;
+        bool isSetAside, isRead;
+    } cases[] = {
+        // SQLite takes a file of 0 bytes for a new one, and reports one of 1 byte as empty.
+        {"cut to 0 bytes", 4096, true, cutTo(0), true, false},
+        {"cut to 1 byte", 4096, true, cutTo(1), true, false},
+        {"cut to 2 bytes", 4096, true, cutTo(2), true, true},
+        {"cut to 100 bytes", 4096, true, cutTo(100), true, true},
+        {"cut to 511 bytes", 4096, true, cutTo(511), true, true},
+        // Cut before the header gives the page size, which is not SQLite's own.
+        {"cut to 2 bytes", 1024, true, cutTo(2), true, true},
+        {"cut to 9 bytes", 1024, true, cutTo(9), true, true},
+        {"cut to 16 bytes", 1024, true, cutTo(16), true, true},
+        // The journal's page 1 has the page size right, and the pair reads as a whole save.
+        {"claiming 512-byte pages", 1024, true, claim(512), false, true},
+        {"claiming 8192-byte pages", 1024, true, claim(8192), false, true},
+        {"claiming 65536-byte pages", 1024, true, claim(65536), false, true},
+        {"claiming 8192-byte pages", 4096, true, claim(8192), false, true},
+        {"claiming 65536-byte pages", 4096, true, claim(65536), false, true},
+        // SQLite opens the first only to read, and refuses the second.
+        {"with write version 3", 4096, false, put(18, "\x03"), true, true},
+        {"with schema format 118", 4096, false, put(44, newerFormat), true, false},
+    };
+    for (const auto& [damage, pageSize, grows, change, isSetAside, isRead] : cases) {
+        SCOPED_TRACE(format("%s, of %d-byte pages", damage, pageSize));
         const TemporaryDirectory saves;
         const fs::path save = saves.path() / "settings.db3";
-        saves.write("settings.db3", whole.substr(0, size));
-        saves.write("settings.db3-wal", journal);
-        saves.write("settings.db3-shm", index);
+        const Played played = play(save, pageSize, grows);
+        ASSERT_EQ(defect::pageSizeOf(played.file), static_cast<std::size_t>(pageSize));
+        ASSERT_EQ(defect::pagesInJournal(played.journal).contains(1), grows);
+        std::string damaged = played.file;
+        change(damaged);
+        saves.write("settings.db3", damaged);
+        saves.write("settings.db3-wal", played.journal);
+        saves.write("settings.db3-shm", played.index);
         {
             const Settings store(save);
-            EXPECT_EQ(store.getInt("gold"), isReadable ? 1247 : 0);
-            EXPECT_EQ(store.getInt("bullets"), isReadable ? 200 : 0);
+            EXPECT_EQ(holdsThem(store), isRead);
+            EXPECT_EQ(store.contains("gold"), isRead);
         }
-        EXPECT_EQ(log.takeErrors("settings.db3 is damaged; it was set aside"), 1);
-        EXPECT_TRUE(contentOf(save.string() + ".damaged") == whole.substr(0, size));
-        EXPECT_TRUE(contentOf(save.string() + ".damaged-wal") == journal) << "byte for byte";
-        // SQLite builds the journal's index anew whenever it is the first to read the journal.
-        EXPECT_EQ(contentOf(save.string() + ".damaged-shm").size(), index.size());
-        EXPECT_EQ(Settings(save).getInt("gold"), isReadable ? 1247 : 0) << "in the new file";
+        EXPECT_EQ(log.takeErrors("settings.db3 is damaged; it was set aside"), isSetAside);
+        if (isSetAside) {
+            EXPECT_TRUE(contentOf(save.string() + ".damaged") == damaged) << "byte for byte";
+            EXPECT_TRUE(contentOf(save.string() + ".damaged-wal") == played.journal)
+                << "byte for byte";
+            // SQLite builds the journal's index anew whenever it is the first to read the journal.
+            EXPECT_EQ(contentOf(save.string() + ".damaged-shm").size(), played.index.size());
+        }
+        {
+            Settings store(save);
+            EXPECT_EQ(holdsThem(store), isRead) << "in the new file";
+            store.setInt("lives", 3);
+            EXPECT_TRUE(store.flush());
+        }
+        EXPECT_EQ(Settings(save).getInt("lives"), 3);
         EXPECT_EQ(log.takeErrors(), 0);
     }
 }
@@ -156,6 +223,28 @@ TEST_F(SettingsStore, ASaveThatCannotBeReadIsNotWrittenOver) {
     store.setInt("gold", 0);
     EXPECT_FALSE(store.flush());
     EXPECT_EQ(store.getInt("gold", -1), 0);
+    EXPECT_EQ(Settings(file).getInt("gold"), 5);
+}
+
+// Only the file's own bytes make it damaged: one that the system lets us only read is read, and
+// kept where it is.
+TEST_F(SettingsStore, AFileThatWeMayOnlyReadIsNotSetAside) {
+    saveGold(5);
+    fs::permissions(folder.path(), fs::perms::all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto playWithoutTheRight = [this] {
+        // The owner of every file may write it as it likes.
+        if (geteuid() == 0 && setresuid(65534, 65534, 65534) != 0) std::_Exit(2);
+        Settings store(file);
+        EXPECT_EQ(store.getInt("gold"), 5);
+        store.setInt("gold", 6);
+        EXPECT_FALSE(store.flush());
+        EXPECT_EQ(log.takeErrors("cannot save to"), 1);
+        EXPECT_EQ(log.takeErrors(), 0);
+        std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+    };
+    EXPECT_EXIT(playWithoutTheRight(), testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
     EXPECT_EQ(Settings(file).getInt("gold"), 5);
 }
 
