@@ -115,7 +115,7 @@ Database::Database(const std::filesystem::path& file) {
     handle_.reset(connection);
     if (result != SQLITE_OK) handle_.reset();
     // Asked before anything is read: from then on, the header too can make it read-only.
-    isOnlyReadable_ = handle_ && isReadOnly();
+    isOpenedReadOnly_ = handle_ && isReadOnly();
 }
 
 bool Database::execute(const std::string& sql) {
@@ -153,7 +153,7 @@ bool Database::isDamaged() {
     }
     // A header can also allow only reading, as an unknown write version does; a file that the
     // system lets us only read is not damaged.
-    if (!damaged && !isOnlyReadable_) damaged = isReadOnly();
+    if (!damaged && !isOpenedReadOnly_) damaged = isReadOnly();
     // Closing would otherwise fold the journal into what is left of the file.
     if (damaged) sqlite3_db_config(handle_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     return damaged;

@@ -104,7 +104,7 @@ private:
     };
     std::unique_ptr<sqlite3, Close> handle_;
     // By the system, as a file without the right to write it is opened.
-    bool isOnlyReadable_ = false;
+    bool isOpenedReadOnly_ = false;
 };
 
 // What a damaged database still holds, for carrying it into a new file; the damaged one is never

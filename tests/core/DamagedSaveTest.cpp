@@ -51,10 +51,9 @@ TEST(DamagedSave, IsSetAsideWholeAndCostsNothingOfTheOtherFile) {
         Game game(Game::NotLaunched{});
         saveProgress(game);
         const std::string sound = contentOf(game.saves.path() / name);
-        // SQLite lets the first only be read, and refuses the second.
         std::string readOnly = sound, refused = sound;
-        readOnly[18] = 3;
-        refused.replace(44, 4, std::string("\0\0\0\x76", 4));
+        defect::claimNewerWriteVersion(readOnly);
+        defect::claimNewerSchemaFormat(refused);
         const struct {
             const char* damage;
             std::string content;

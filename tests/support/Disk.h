@@ -62,6 +62,11 @@ inline void claimPageSize(std::string& bytes, std::size_t size) {
     bytes[17] = static_cast<char>(stored & 0xff);
 }
 
+// Header values that SQLite does not know: it only reads a file of a newer write version, and
+// refuses one of a newer schema format.
+inline void claimNewerWriteVersion(std::string& bytes) { bytes[18] = 3; }
+inline void claimNewerSchemaFormat(std::string& bytes) { putBigEndian(bytes, 44, 118); }
+
 // The pages that a write-ahead journal holds a copy of: after its 32 bytes of header, each frame
 // is 24 bytes that begin with the page's number, then the page.
 inline std::set<std::uint32_t> pagesInJournal(const std::string& journal) {

@@ -126,10 +126,6 @@ TEST_F(SettingsStore, AJournalIsReadWithItsFileAndSetAsideWithItWhenTheFileIsDam
     const auto claim = [](std::size_t pageSize) {
         return [pageSize](std::string& bytes) { defect::claimPageSize(bytes, pageSize); };
     };
-    const auto put = [](std::size_t at, std::string value) {
-        return [at, value](std::string& bytes) { bytes.replace(at, value.size(), value); };
-    };
-    const std::string newerFormat("\0\0\0\x76", 4);  // 118, where SQLite knows 1 to 4
     const struct {
         const char* damage;
         int pageSize;
@@ -154,8 +150,8 @@ TEST_F(SettingsStore, AJournalIsReadWithItsFileAndSetAsideWithItWhenTheFileIsDam
         {"claiming 8192-byte pages", 4096, true, claim(8192), false, true},
         {"claiming 65536-byte pages", 4096, true, claim(65536), false, true},
         // SQLite opens the first only to read, and refuses the second.
-        {"with write version 3", 4096, false, put(18, "\x03"), true, true},
-        {"with schema format 118", 4096, false, put(44, newerFormat), true, false},
+        {"with write version 3", 4096, false, defect::claimNewerWriteVersion, true, true},
+        {"with schema format 118", 4096, false, defect::claimNewerSchemaFormat, true, false},
     };
     for (const auto& [damage, pageSize, grows, change, isSetAside, isRead] : cases) {
         SCOPED_TRACE(format("%s, of %d-byte pages", damage, pageSize));
